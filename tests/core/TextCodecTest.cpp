@@ -1,0 +1,102 @@
+#include "text/AtomicFile.h"
+#include "text/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/Unprivileged.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(TextCodec, SplitLinesOnEveryLineEndWithoutEmptyLastLine) {
+    struct Case {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(TextCodec, JoinEndsEveryLineWithCrLf) {
+    EXPECT_EQ(JoinLinesCrLf({"a", "b"}), QString("a\r\nb\r\n"));
+    EXPECT_EQ(JoinLinesCrLf({}), QString());
+}
+
+TEST(TextCodec, Utf8IsDetectedAndKeepsItsBom) {
+    const QByteArray cyrillic = QString("Привет, мир").toUtf8();
+    DecodedText plain = DecodeText(cyrillic);
+    EXPECT_EQ(plain.encoding.kind, TextEncoding::Kind::Utf8);
+    EXPECT_FALSE(plain.encoding.bom);
+    EXPECT_EQ(plain.text, QString("Привет, мир"));
+    EXPECT_EQ(EncodeText(plain.text, plain.encoding), cyrillic);
+
+    const QByteArray withBom = QByteArray("\xEF\xBB\xBF") + cyrillic;
+    DecodedText bom = DecodeText(withBom);
+    EXPECT_TRUE(bom.encoding.bom);
+    EXPECT_EQ(bom.text, QString("Привет, мир"));
+    EXPECT_EQ(EncodeText(bom.text, bom.encoding), withBom);
+}
+
+TEST(TextCodec, AnsiRoundTripsEveryByte) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    for (const char* codePage : {"windows-1251", "KOI8-R", "IBM866"}) {
+        DecodedText decoded = DecodeText(all, codePage);
+        EXPECT_EQ(decoded.encoding.kind, TextEncoding::Kind::Ansi) << codePage;
+        EXPECT_EQ(decoded.text.size(), 256) << codePage;
+        EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), all) << codePage;
+    }
+}
+
+TEST(TextCodec, Cp1251CyrillicDecodes) {
+    const QByteArray bytes("\xcf\xf0\xe8\xe2\xe5\xf2"); // "Привет" in windows-1251
+    DecodedText decoded = DecodeText(bytes);
+    EXPECT_EQ(decoded.text, QString("Привет"));
+    EXPECT_EQ(decoded.encoding, TextEncoding::ansi("windows-1251"));
+}
+
+TEST(AtomicFile, ReplacesContentAndKeepsPermissions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    WriteFileAtomically(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(ReadAll(path), QByteArray("new"));
+    EXPECT_TRUE(QFile::permissions(path) & QFile::ExeOwner);
+}
+
+TEST(AtomicFile, RefusedWriteThrowsAndLeavesOldFile) {
+    QTemporaryDir dir;
+    const QString sub = dir.filePath("ro");
+    QDir().mkdir(sub);
+    const QString path = sub + "/a.txt";
+    WriteFileAtomically(path, "old");
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
+    QFile::setPermissions(sub, readOnly);
+    {
+        Unprivileged guard;
+        EXPECT_THROW(WriteFileAtomically(path, "new"), FileWriteError);
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old"));
+    QFile::setPermissions(sub, readOnly | QFile::WriteOwner);
+}
