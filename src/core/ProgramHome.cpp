@@ -62,8 +62,14 @@ QString ResolveProgramHome(const ProgramHomeInputs& inputs) {
     return home;
 }
 
-void SetProgramHome(const QString& folder) { g_home = folder; }
+void SetProgramHome(const QString& folder) {
+    g_home = folder;
+}
 
-const QString& ProgramHome() { return g_home; }
+const QString& ProgramHome() {
+    return g_home;
+}
 
-QString HomePath(const QString& relative) { return g_home + u'/' + relative; }
+QString HomePath(const QString& relative) {
+    return g_home + u'/' + relative;
+}

@@ -7,11 +7,11 @@
 // KESTRUNE_HOME, the executable's folder when it holds the data and is writable, otherwise
 // $XDG_CONFIG_HOME/kestrune (~/.config/kestrune), seeded on first use from the shipped data.
 struct ProgramHomeInputs {
-    QString homeArgument;     // value of --home, empty when absent
-    QString homeEnvironment;  // value of KESTRUNE_HOME
-    QString executableFolder; // folder of the running executable
-    QString xdgConfigHome;    // value of XDG_CONFIG_HOME
-    QString userHome;         // the user's home folder
+    QString homeArgument;           // value of --home, empty when absent
+    QString homeEnvironment;        // value of KESTRUNE_HOME
+    QString executableFolder;       // folder of the running executable
+    QString xdgConfigHome;          // value of XDG_CONFIG_HOME
+    QString userHome;               // the user's home folder
     QStringList shippedDataFolders; // where the installed data may live, searched in order
 };
 

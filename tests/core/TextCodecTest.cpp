@@ -1,5 +1,5 @@
-#include "text/AtomicFile.h"
 #include "text/TextCodec.h"
+#include "text/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 struct TextEncoding {
     enum class Kind { Utf8, Ansi };
     Kind kind = Kind::Utf8;
-    bool bom = false;       // a UTF-8 byte order mark was present
-    QString ansiCodePage;   // the code page used when kind is Ansi
+    bool bom = false;     // a UTF-8 byte order mark was present
+    QString ansiCodePage; // the code page used when kind is Ansi
 
     static TextEncoding utf8() { return {}; }
     static TextEncoding ansi(const QString& codePage) { return {Kind::Ansi, false, codePage}; }

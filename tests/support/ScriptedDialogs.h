@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+
+// Answers dialogs from queues filled by the test, and records every message shown.
+// Installed for the lifetime of a ScriptedDialogsScope.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct FileAnswer {
+        QString path; // empty: cancel
+        int filterIndex = 0;
+    };
+
+    std::deque<QMessageBox::StandardButton> buttons;
+    std::deque<FileAnswer> files;
+    std::deque<QString> folders;
+    std::deque<QColor> colors;
+    std::deque<std::pair<bool, QString>> inputs;
+    QStringList messages; // texts of every message box shown
+
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& text,
+                                        QMessageBox::StandardButtons) override {
+        messages << text;
+        return Take(buttons, QMessageBox::Ok);
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&,
+                         int* filterIndex) override {
+        return File(filterIndex);
+    }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         int* filterIndex) override {
+        return File(filterIndex);
+    }
+    QString FolderName(QWidget*, const QString&, const QString&) override {
+        return Take(folders, QString());
+    }
+    QColor Color(QWidget*, const QColor&) override { return Take(colors, QColor()); }
+    bool InputLine(QWidget*, const QString&, const QString&, QString& value) override {
+        auto [ok, text] = Take(inputs, std::pair<bool, QString>(false, QString()));
+        if (ok)
+            value = text;
+        return ok;
+    }
+
+private:
+    template <class T> static T Take(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) {
+            ADD_FAILURE() << "a dialog was shown that the test did not answer";
+            return fallback;
+        }
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    QString File(int* filterIndex) {
+        FileAnswer answer = Take(files, FileAnswer{});
+        if (filterIndex)
+            *filterIndex = answer.filterIndex;
+        return answer.path;
+    }
+};
+
+// Installs a ScriptedDialogs for the scope's lifetime.
+class ScriptedDialogsScope {
+public:
+    ScriptedDialogsScope() {
+        auto owned = std::make_unique<ScriptedDialogs>();
+        m_dialogs = owned.get();
+        InstallDialogs(std::move(owned));
+    }
+    ~ScriptedDialogsScope() { InstallDialogs(nullptr); }
+    ScriptedDialogs* operator->() { return m_dialogs; }
+    ScriptedDialogs& operator*() { return *m_dialogs; }
+
+private:
+    ScriptedDialogs* m_dialogs;
+};
