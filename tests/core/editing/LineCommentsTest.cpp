@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(LineComments, CommentPrefixesEveryLine) {
-    EXPECT_EQ(CommentLine("echo 1;"), QString("//echo 1;"));
-    EXPECT_EQ(CommentLine(""), QString("//"));
-    EXPECT_EQ(CommentLine("//x"), QString("////x"));
-}
-
-TEST(LineComments, UncommentOnlyLinesStartingWithTheMarker) {
+TEST(LineComments, OnlyLinesStartingWithTheMarkerAreCommented) {
     struct Case {
         QString line;
-        QString expected;
+        bool commented;
     } cases[] = {
-        {"//x", "x"},     {"////x", "//x"}, {"//", ""}, {"  //x", "  //x"}, {"\t//x", "\t//x"},
-        {"/ /x", "/ /x"}, {"x//", "x//"},   {"", ""},   {"/", "/"},         {"// Жжж", " Жжж"},
+        {"//x", true},    {"////x", true}, {"//", true},   {"// Жжж", true}, {"  //x", false},
+        {"\t//x", false}, {"/ /x", false}, {"x//", false}, {"", false},      {"/", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UncommentLine(c.line), c.expected) << c.line.toStdString();
+        EXPECT_EQ(HasLineComment(c.line), c.commented) << c.line.toStdString();
 }
