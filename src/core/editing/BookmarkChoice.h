@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <optional>
 
 // A place in the text; line and column share whatever base the caller uses.
 struct TextPlace {
     int line = 0;
     int column = 0;
-    auto operator<=>(const TextPlace&) const = default;
+    bool operator==(const TextPlace&) const = default;
 };
 
 inline constexpr int kBookmarkSlotCount = 10;

@@ -1,0 +1,105 @@
+#include "documents/Bookmarks.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+// A small badge with the bookmark's digit.
+QImage DigitPicture(int digit) {
+    QImage image(12, 13, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x1d, 0x4f, 0x91));
+    painter.setBrush(QColor(0x3c, 0x7d, 0xd9));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 11, 12), 2, 2);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 12, 13), Qt::AlignCenter, QString::number(digit));
+    return image;
+}
+
+} // namespace
+
+Bookmarks::Bookmarks(QsciScintilla* editor) : QObject(editor), editor_(editor) {
+    for (int n = 0; n < kBookmarkSlotCount; ++n)
+        markers_[n] = editor_->markerDefine(DigitPicture(n));
+}
+
+TextPlace Bookmarks::Caret() const {
+    TextPlace caret;
+    editor_->getCursorPosition(&caret.line, &caret.column);
+    return caret;
+}
+
+BookmarkSlots Bookmarks::Places() const {
+    BookmarkSlots places;
+    for (int n = 0; n < kBookmarkSlotCount; ++n)
+        if (slots_[n].handle >= 0)
+            if (const int line = editor_->markerLine(slots_[n].handle); line >= 0)
+                places[n] = TextPlace{line, slots_[n].column};
+    return places;
+}
+
+void Bookmarks::Set(int n, TextPlace place) {
+    Clear(n);
+    slots_[n] = {editor_->markerAdd(place.line, markers_[n]), place.column};
+}
+
+void Bookmarks::Clear(int n) {
+    if (slots_[n].handle >= 0)
+        editor_->markerDeleteHandle(slots_[n].handle);
+    slots_[n] = {};
+}
+
+void Bookmarks::ToggleBookmark() {
+    const BookmarkToggle toggle = ChooseBookmarkToggle(Places(), Caret());
+    if (toggle.kind == BookmarkToggle::Kind::Clear)
+        Clear(toggle.slot);
+    else if (toggle.kind == BookmarkToggle::Kind::Set)
+        Set(toggle.slot, Caret());
+}
+
+void Bookmarks::ToggleBookmarkN(int n) {
+    if (IsBookmarkSet(n))
+        Clear(n);
+    else
+        Set(n, Caret());
+}
+
+bool Bookmarks::IsBookmarkSet(int n) const {
+    return n >= 0 && n < kBookmarkSlotCount && Places()[n].has_value();
+}
+
+void Bookmarks::GotoBookmarkN(int n) {
+    if (!IsBookmarkSet(n))
+        return;
+    const TextPlace place = *Places()[n];
+    int endLine, endIndex;
+    editor_->lineIndexFromPosition(
+        int(editor_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, place.line)), &endLine,
+        &endIndex);
+    editor_->setCursorPosition(place.line, qMin(place.column, endIndex));
+    editor_->ensureCursorVisible();
+}
+
+void Bookmarks::NextBookmark() {
+    if (const auto n = NextBookmarkSlot(Places(), Caret(), editor_->lines()))
+        GotoBookmarkN(*n);
+}
+
+void Bookmarks::PrevBookmark() {
+    if (const auto n = PrevBookmarkSlot(Places(), Caret(), editor_->lines()))
+        GotoBookmarkN(*n);
+}
+
+void Bookmarks::ClearBookmarks() {
+    for (int n = 0; n < kBookmarkSlotCount; ++n)
+        Clear(n);
+}

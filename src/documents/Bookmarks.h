@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editing/BookmarkChoice.h"
+
+#include <QObject>
+#include <array>
+
+class QsciScintilla;
+
+// The ten numbered bookmarks of one editor. Each is a marker with its digit in the gutter, so it
+// moves with its line, plus the column it was set at.
+class Bookmarks : public QObject {
+    Q_OBJECT
+public:
+    explicit Bookmarks(QsciScintilla* editor);
+
+    // Clears the bookmark at exactly the caret place, else sets the lowest free one there.
+    void ToggleBookmark();
+    // Clears bookmark n wherever it is, else sets it at the caret.
+    void ToggleBookmarkN(int n);
+    void GotoBookmarkN(int n);
+    bool IsBookmarkSet(int n) const;
+    void NextBookmark();
+    void PrevBookmark();
+    void ClearBookmarks();
+
+    // Where each bookmark is now, as (line, index) from 0.
+    BookmarkSlots Places() const;
+
+private:
+    struct Slot {
+        int handle = -1;
+        int column = 0;
+    };
+
+    TextPlace Caret() const;
+    void Set(int n, TextPlace place);
+    void Clear(int n);
+
+    QsciScintilla* editor_;
+    std::array<int, kBookmarkSlotCount> markers_{};
+    std::array<Slot, kBookmarkSlotCount> slots_{};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QsciScintilla;
+
+// Lines the user marks by a click at the left edge of the gutter: white text on red with a glyph
+// in the gutter. A mark is a marker, so it moves with its line; the last line cannot be marked.
+class MarkedLines : public QObject {
+    Q_OBJECT
+public:
+    // A click this many pixels or fewer from the gutter's left edge toggles the mark.
+    static constexpr int kToggleWidth = 15;
+
+    explicit MarkedLines(QsciScintilla* editor);
+
+    bool IsMarked(int line) const;
+    // Toggles the mark of `line` (from 0); false for a line that cannot be marked.
+    bool ToggleMark(int line);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PaintMarkedText();
+
+    QsciScintilla* editor_;
+    int background_;
+    int glyph_;
+    int whiteText_;
+    bool painted_ = false;
+};
