@@ -58,7 +58,8 @@ QByteArray EncodeAnsi(const QString& text, const QString& codePage) {
 
 bool IsValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    // decode() converts lazily: the text must be taken for the error to be known.
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
