@@ -2,7 +2,14 @@
 
 #include "app/Dialogs.h"
 #include "codemodel/ReparseTrigger.h"
+#include "documents/Bookmarks.h"
 #include "documents/Documents.h"
+#include "documents/EditingOperations.h"
+#include "documents/InsertOperations.h"
+#include "documents/aids/BracketHighlight.h"
+#include "documents/aids/CtrlHoverLink.h"
+#include "documents/aids/MarkedLines.h"
+#include "settings/Options.h"
 #include "text/AtomicFile.h"
 
 #include <QDropEvent>
@@ -18,6 +25,11 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     Editor->setUtf8(true);
     Editor->setEolMode(QsciScintilla::EolWindows);
     Editor->viewport()->installEventFilter(this);
+    m_bookmarks = new Bookmarks(Editor);
+    m_selectionMode = new SelectionModeKeeper(Editor);
+    m_marks = new MarkedLines(Editor);
+    m_brackets = new BracketHighlight(Editor);
+    m_link = new CtrlHoverLink(Editor);
     ApplyOptions();
     owner.AttachEditor(*this);
     connect(Editor, &QsciScintilla::textChanged, this, &TDocument::EditorTextChanged);
@@ -107,6 +119,7 @@ void TDocument::Activate() {
 
 void TDocument::ApplyOptions() {
     m_owner.ApplyOptionsTo(*Editor);
+    m_brackets->SetActive(!Options || Options->Bracket);
 }
 
 bool TDocument::Modified() const {
@@ -164,4 +177,134 @@ bool TDocument::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+SelMode TDocument::SelectionMode() const {
+    return m_selectionMode->Mode();
+}
+
+void TDocument::SetSelectionMode(SelMode mode) {
+    m_selectionMode->SetMode(mode);
+}
+
+void TDocument::Undo() {
+    Editor->undo();
+    Refresh();
+}
+
+void TDocument::Redo() {
+    Editor->redo();
+    Refresh();
+}
+
+void TDocument::CutToClipboard() {
+    Editor->cut();
+    Refresh();
+}
+
+void TDocument::CopyToClipboard() {
+    Editor->copy();
+}
+
+void TDocument::PasteFromClipboard() {
+    Editor->paste();
+    Refresh();
+}
+
+void TDocument::SelectAll() {
+    Editor->selectAll();
+}
+
+void TDocument::UpperCaseSelection() {
+    ChangeSelectionCase(Editor, CaseChange::Upper);
+}
+
+void TDocument::LowerCaseSelection() {
+    ChangeSelectionCase(Editor, CaseChange::Lower);
+}
+
+void TDocument::InvertCaseSelection() {
+    ChangeSelectionCase(Editor, CaseChange::Invert);
+}
+
+void TDocument::CapitalizeSelection() {
+    ChangeSelectionCase(Editor, CaseChange::Capitalize);
+}
+
+void TDocument::IndentSelection() {
+    ::IndentSelection(Editor);
+}
+
+void TDocument::UnindentSelection() {
+    ::UnindentSelection(Editor);
+}
+
+void TDocument::CommentLines() {
+    ::CommentLines(Editor);
+}
+
+void TDocument::UncommentLines() {
+    ::UncommentLines(Editor);
+}
+
+void TDocument::InsertIndented(const QString& text) {
+    InsertText(IndentedForInsert(Editor, text));
+}
+
+void TDocument::PasteWrapped(const QString& pattern, const QString& escapeSet) {
+    ::PasteWrapped(Editor, pattern, escapeSet);
+}
+
+void TDocument::FormatSelection(const HtmlFormat& format) {
+    ApplyHtmlFormat(Editor, format);
+    if (format.list)
+        Refresh();
+}
+
+void TDocument::ShowSpecialChars(bool on) {
+    ::ShowSpecialChars(Editor, on);
+}
+
+void TDocument::CollapseAll() {
+    SetAllFolds(Editor, false);
+}
+
+void TDocument::ExpandAll() {
+    SetAllFolds(Editor, true);
+}
+
+void TDocument::ToggleBookmark() {
+    m_bookmarks->ToggleBookmark();
+}
+
+void TDocument::NextBookmark() {
+    m_bookmarks->NextBookmark();
+}
+
+void TDocument::PrevBookmark() {
+    m_bookmarks->PrevBookmark();
+}
+
+void TDocument::ClearBookmarks() {
+    m_bookmarks->ClearBookmarks();
+}
+
+void TDocument::ToggleBookmarkN(int n) {
+    m_bookmarks->ToggleBookmarkN(n);
+}
+
+void TDocument::GotoBookmarkN(int n) {
+    m_bookmarks->GotoBookmarkN(n);
+}
+
+bool TDocument::IsBookmarkSet(int n) const {
+    return m_bookmarks->IsBookmarkSet(n);
+}
+
+bool TDocument::LinkShown() const {
+    return m_link->LinkShown();
+}
+
+int TDocument::LinkLine() const {
+    return m_link->LinkLine();
 }

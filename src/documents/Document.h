@@ -1,10 +1,16 @@
 #pragma once
 
+#include "documents/SelectionModeKeeper.h"
+#include "editing/HtmlFormatting.h"
 #include "text/TextCodec.h"
 
 #include <QObject>
 #include <QString>
 
+class BracketHighlight;
+class Bookmarks;
+class CtrlHoverLink;
+class MarkedLines;
 class QsciScintilla;
 class TDocuments;
 
@@ -19,8 +25,6 @@ public:
     QsciScintilla* Editor = nullptr;
     QString FileName;
     bool HasFile = false;
-    int LinkLine = 0;
-    bool LinkShown = false;
     // How the file's bytes were decoded; a save writes them back the same way.
     TextEncoding Encoding = TextEncoding::utf8();
 
@@ -42,6 +46,48 @@ public:
     QString Caption() const;
     void SetFileName(const QString& fileName);
 
+    // Editing operations of the menus, toolbars and the editor menu.
+    SelMode SelectionMode() const;
+    void SetSelectionMode(SelMode mode);
+    void Undo();
+    void Redo();
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void SelectAll();
+    void UpperCaseSelection();
+    void LowerCaseSelection();
+    void InvertCaseSelection();
+    void CapitalizeSelection();
+    void IndentSelection();
+    void UnindentSelection();
+    void CommentLines();
+    void UncommentLines();
+    // Inserts `text` with its lines after the first indented to the caret column.
+    void InsertIndented(const QString& text);
+    // Pastes the clipboard text into `pattern` at its %s; nothing without clipboard text.
+    void PasteWrapped(const QString& pattern, const QString& escapeSet);
+    // An HTML formatting button of the "Форматирование" toolbar.
+    void FormatSelection(const HtmlFormat& format);
+    void ShowSpecialChars(bool on);
+    // "Свернуть все узлы" and "Развернуть все".
+    void CollapseAll();
+    void ExpandAll();
+
+    void ToggleBookmark();
+    void NextBookmark();
+    void PrevBookmark();
+    void ClearBookmarks();
+    void ToggleBookmarkN(int n);
+    void GotoBookmarkN(int n);
+    bool IsBookmarkSet(int n) const;
+
+    // The Ctrl-hover link: whether one is drawn, and on which line (from 0) it was last drawn.
+    bool LinkShown() const;
+    int LinkLine() const;
+    // The marked lines of the gutter.
+    MarkedLines& Marks() const { return *m_marks; }
+
 signals:
     // Caret, selection or modified state changed: the status bar follows.
     void StatusChanged(TDocument* document);
@@ -60,4 +106,9 @@ private:
     void EditorStatusChanged();
 
     TDocuments& m_owner;
+    Bookmarks* m_bookmarks = nullptr;
+    SelectionModeKeeper* m_selectionMode = nullptr;
+    MarkedLines* m_marks = nullptr;
+    BracketHighlight* m_brackets = nullptr;
+    CtrlHoverLink* m_link = nullptr;
 };

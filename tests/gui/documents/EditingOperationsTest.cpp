@@ -110,7 +110,8 @@ TEST_F(EditingOperations, SpecialCharactersAndWordWrapSwitch) {
 }
 
 TEST_F(EditingOperations, CollapseAndExpandEveryFoldLevel) {
-    editor->setFolding(QsciScintilla::BoxedTreeFoldStyle);
+    // The fold margin stays hidden; the fold regions still serve these commands.
+    editor->setFolding(QsciScintilla::NoFoldStyle);
     SetText("<?php\r\nfunction f() {\r\n  if (1) {\r\n    g();\r\n  }\r\n}\r\n?>\r\n");
     const auto headers = [&] {
         std::vector<int> lines;
