@@ -7,16 +7,20 @@ namespace {
 
 // Attributes whose tokens run as far as the attribute does.
 bool IsWholeRunAttribute(const QString& name) {
-    static const QStringList names = {
-        QStringLiteral("Comment"), QStringLiteral("String"),
-        QStringLiteral("Number"),  QStringLiteral("Regular Expression"),
-        QStringLiteral("CDATA"),   QStringLiteral("Entity"),
-        QStringLiteral("Value"),   QStringLiteral("Processing Instruction")};
+    static const QStringList names = {QStringLiteral("Comment"),
+                                      QStringLiteral("String"),
+                                      QStringLiteral("Number"),
+                                      QStringLiteral("Regular Expression"),
+                                      QStringLiteral("CDATA"),
+                                      QStringLiteral("Entity"),
+                                      QStringLiteral("Processing Instruction")};
     return names.contains(name);
 }
 
+// "-" joins CSS and XML names; elsewhere it is an operator of a style of its own.
 bool IsNameChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c.unicode() >= 128;
+    return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'-' ||
+           c.unicode() >= 128;
 }
 
 bool IsBlank(QChar c) {

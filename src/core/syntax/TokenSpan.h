@@ -15,7 +15,7 @@ struct TokenSpan {
 
 // The token under character `index` of `line`, given the attribute of every character.
 // Comments, strings, numbers and the like are one token over their whole run; in other
-// attributes a token is a name (letters, digits, "_", "#", "$", non-ASCII), a single other
+// attributes a token is a name (letters, digits, "_", "#", "$", "-", non-ASCII), a single other
 // character, or a run of blanks, which is shown with `defaultAttribute`.
 TokenSpan FindTokenSpan(QStringView line, std::span<const int> attributes, int index,
                         const Scheme& scheme, int defaultAttribute);

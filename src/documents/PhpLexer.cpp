@@ -1,0 +1,5 @@
+#include "documents/PhpLexer.h"
+
+const char* PhpLexer::language() const {
+    return "PHP";
+}
