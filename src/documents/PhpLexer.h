@@ -8,4 +8,6 @@ class PhpLexer : public QsciLexerHTML {
 public:
     using QsciLexerHTML::QsciLexerHTML;
     const char* language() const override;
+    // The PHP words of today (QScintilla's own list predates classes with visibility).
+    const char* keywords(int set) const override;
 };

@@ -39,6 +39,7 @@ const std::vector<SampleCase>& SampleCases() {
           {5, "$perPage", "Variable"},
           {5, "=", "Symbol"},
           {5, "20", "Number"},
+          {9, "public", "Reserved Word"},
           {30, "Product", "Identifier"},
           {30, "$items", "Variable"},
           {38, "html", "Reserved Word"},
