@@ -135,6 +135,8 @@ IniFile::IniFile(QString path, QString ansiCodePage)
     : m_path(std::move(path)), m_ansiCodePage(std::move(ansiCodePage)) {}
 
 IniFile::Content IniFile::Load() const {
+    if (m_update)
+        return *m_update;
     Content content;
     QFile file(m_path);
     if (!file.exists())
@@ -215,11 +217,37 @@ QStringList IniFile::ReadSection(const QString& section) const {
     return keys;
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniFile::Change(const std::function<void(Content&)>& change) {
+    if (m_update) {
+        change(*m_update);
+        return;
+    }
     const Content before = Load();
     Content after = before;
-    after.Set(section, key, OneLine(value));
+    change(after);
     Store(before, after);
+}
+
+void IniFile::Update(const std::function<void(IniFile&)>& writes) {
+    if (m_update) {
+        writes(*this);
+        return;
+    }
+    const Content before = Load();
+    m_update = std::make_shared<Content>(before);
+    try {
+        writes(*this);
+    } catch (...) {
+        m_update.reset();
+        throw;
+    }
+    const Content after = *m_update;
+    m_update.reset();
+    Store(before, after);
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    Change([&](Content& content) { content.Set(section, key, OneLine(value)); });
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -231,12 +259,11 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 void IniFile::EraseSection(const QString& section) {
-    const Content before = Load();
-    Content after = before;
-    for (Content::Range range = after.Find(section); range.header >= 0;
-         range = after.Find(section, range.header)) {
-        after.lines.remove(range.header, range.end - range.header);
-        after.ends.remove(range.header, range.end - range.header);
-    }
-    Store(before, after);
+    Change([&](Content& content) {
+        for (Content::Range range = content.Find(section); range.header >= 0;
+             range = content.Find(section, range.header)) {
+            content.lines.remove(range.header, range.end - range.header);
+            content.ends.remove(range.header, range.end - range.header);
+        }
+    });
 }

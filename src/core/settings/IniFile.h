@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "text/TextCodec.h"
@@ -40,6 +42,9 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
     void EraseSection(const QString& section);
+    // Runs `writes` and replaces the file once with all of them, or leaves it untouched when
+    // one fails: many keys cost one atomic replacement instead of one each.
+    void Update(const std::function<void(IniFile&)>& writes);
 
     QString Path() const { return m_path; }
 
@@ -47,7 +52,9 @@ private:
     struct Content;
     Content Load() const;
     void Store(const Content& before, const Content& after);
+    void Change(const std::function<void(Content&)>& change);
 
     QString m_path;
     QString m_ansiCodePage;
+    std::shared_ptr<Content> m_update; // the changed text while Update runs
 };

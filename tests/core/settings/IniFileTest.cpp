@@ -191,3 +191,23 @@ TEST_F(IniFileTest, UnreadableFileReadsDefaultsAndIsNeverOverwritten) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(Bytes(), QByteArray("[S]\r\nK=1\r\n"));
 }
+
+TEST_F(IniFileTest, UpdateWritesEverythingOnceOrNothing) {
+    Put("[S]\r\nK=1\r\n");
+    IniFile ini(path);
+    ini.Update([](IniFile& batch) {
+        batch.WriteInteger("S", "K", 2);
+        batch.WriteString("T", "L", "x");
+        EXPECT_EQ(batch.ReadInteger("S", "K", 0), 2); // the batch reads its own writes
+        EXPECT_EQ(IniFile(batch.Path()).ReadInteger("S", "K", 0), 1);
+    });
+    EXPECT_EQ(Bytes(), QByteArray("[S]\r\nK=2\r\n\r\n[T]\r\nL=x\r\n"));
+
+    EXPECT_THROW(ini.Update([](IniFile& batch) {
+        batch.EraseSection("S");
+        throw std::runtime_error("stop");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Bytes(), QByteArray("[S]\r\nK=2\r\n\r\n[T]\r\nL=x\r\n"));
+    EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
+}
