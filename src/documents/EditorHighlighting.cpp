@@ -3,36 +3,36 @@
 #include "documents/Syntax.h"
 #include "syntax/TokenSpan.h"
 
+#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 #include <vector>
 
+namespace {
+
+// With a lexer the editor's text font is the lexer's (the editor settings put it there and
+// QsciScintilla::setFont then does nothing); without one it is the widget's.
+QFont TextFont(const QsciScintilla& editor) {
+    return editor.lexer() ? editor.lexer()->defaultFont() : editor.font();
+}
+
+} // namespace
+
 void ApplyHighlighter(QsciScintilla& editor, int typeIndex) {
+    const QFont font = TextFont(editor);
     THighlighter* highlighter = Syntax->Highlighter(typeIndex);
     if (!highlighter) {
         editor.setLexer(nullptr);
-        // Without a lexer the editor falls back to its own style: give it the font again.
-        editor.setFont(editor.font());
+        // Detaching resets the styles: give the plain text its font again.
+        editor.setFont(font);
         return;
     }
-    if (highlighter->Font() != editor.font())
-        highlighter->SetFont(editor.font());
+    if (highlighter->Font() != font)
+        highlighter->SetFont(font);
     editor.setLexer(highlighter->Lexer());
 }
 
 int DocumentTypeOf(const QsciScintilla& editor) {
     return Syntax->IndexOf(editor.lexer());
-}
-
-void ApplyEditorFont(QsciScintilla& editor, const QFont& font) {
-    THighlighter* highlighter = Syntax->Highlighter(DocumentTypeOf(editor));
-    if (!highlighter) {
-        editor.setFont(font);
-        return;
-    }
-    // With a lexer QsciScintilla::setFont does nothing: keep the font for a later switch to
-    // plain text, and give it to the lexer's styles.
-    editor.QWidget::setFont(font);
-    highlighter->SetFont(font);
 }
 
 HighlighterToken TokenAt(QsciScintilla& editor, int line, int index) {

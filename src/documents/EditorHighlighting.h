@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 class QsciScintilla;
 
 // Sets the highlighter of document type `typeIndex` on `editor` (-1: plain text, no
-// highlighting). Every style of the highlighter takes the editor's font.
+// highlighting). The text keeps the editor's font: every style of the highlighter takes it.
 void ApplyHighlighter(QsciScintilla& editor, int typeIndex);
 
 // The document type of `editor`'s highlighter, -1 for plain text.
 int DocumentTypeOf(const QsciScintilla& editor);
-
-// Sets the editor's font; a highlighter's styles follow it (they are shared, so every editor
-// of that type changes with it, as all editors use the one font of the settings).
-void ApplyEditorFont(QsciScintilla& editor, const QFont& font);
 
 // The token under a position and the highlighter attribute that shows it.
 struct HighlighterToken {

@@ -18,8 +18,7 @@ QColor ColorOf(int colorRef, const QColor& none) {
 THighlighter::THighlighter(int typeIndex)
     : m_typeIndex(typeIndex), m_lexer(CreateLexer(typeIndex)),
       m_attributes(DefaultScheme(typeIndex)),
-      m_defaultAttribute(DefaultAttributeIndex(m_attributes)),
-      m_font(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+      m_defaultAttribute(DefaultAttributeIndex(m_attributes)) {
     m_styleAttribute.fill(-1);
     for (const StyleGroup& group : StyleGroups(typeIndex)) {
         const int attribute = AttributeIndex(QString::fromLatin1(group.Attribute));
@@ -27,7 +26,8 @@ THighlighter::THighlighter(int typeIndex)
         for (int style : group.Styles)
             m_styleAttribute.at(static_cast<size_t>(style)) = attribute;
     }
-    ApplyAll();
+    // Lexers start with proportional fonts; until an editor gives its own, use a fixed one.
+    SetFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 THighlighter::~THighlighter() = default;
@@ -58,8 +58,11 @@ int THighlighter::AttributeOfStyle(int style) const {
                : -1;
 }
 
+QFont THighlighter::Font() const {
+    return m_lexer->defaultFont();
+}
+
 void THighlighter::SetFont(const QFont& font) {
-    m_font = font;
     m_lexer->setDefaultFont(font);
     m_lexer->setFont(font); // styles no attribute covers
     ApplyAll();
@@ -99,7 +102,7 @@ void THighlighter::ApplyAttribute(int index) {
 void THighlighter::ApplyStyle(int style, const SchemeAttribute& attribute) {
     m_lexer->setColor(ColorOf(attribute.Foreground, m_lexer->defaultColor()), style);
     m_lexer->setPaper(ColorOf(attribute.Background, m_lexer->defaultPaper()), style);
-    QFont font = m_font;
+    QFont font = m_lexer->defaultFont();
     font.setBold(attribute.Style & StyleBold);
     font.setItalic(attribute.Style & StyleItalic);
     font.setUnderline(attribute.Style & StyleUnderline);

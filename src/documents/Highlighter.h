@@ -31,9 +31,10 @@ public:
     // The attribute that shows a lexer style, -1 for a style no attribute covers.
     int AttributeOfStyle(int style) const;
 
-    // Every style uses `font`, with bold, italic and underline from its attribute.
+    // Every style uses `font`, with bold, italic and underline from its attribute. The font is
+    // kept as the lexer's default font, where the editor settings also put it.
     void SetFont(const QFont& font);
-    QFont Font() const { return m_font; }
+    QFont Font() const;
 
     // Applies the scheme file over the current attributes (only the keys it holds).
     void LoadScheme(const QString& path);
@@ -55,5 +56,4 @@ private:
     Scheme m_attributes;
     int m_defaultAttribute;
     std::array<int, 256> m_styleAttribute;
-    QFont m_font;
 };

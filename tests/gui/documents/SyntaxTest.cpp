@@ -125,10 +125,15 @@ TEST_F(SyntaxTest, TheEditorFontAppliesToEveryStyleWithTheAttributeStyleBits) {
     EXPECT_TRUE(bold(kPhpKeyword));
     EXPECT_FALSE(bold(kPhpDefault));
 
+    // Editors of one type share the font with the highlighter.
     font.setPointSize(15);
-    ApplyEditorFont(editor, font);
+    syntax->Highlighter(0)->SetFont(font);
     EXPECT_EQ(size(kPhpKeyword), 15);
     EXPECT_TRUE(bold(kPhpKeyword));
+    QsciScintilla other;
+    other.setFont(font);
+    ApplyHighlighter(other, 0);
+    EXPECT_EQ(size(kPhpComment), 15);
 
     ApplyHighlighter(editor, PlainTextType);
     EXPECT_EQ(editor.lexer(), nullptr);
