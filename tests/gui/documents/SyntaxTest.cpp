@@ -3,6 +3,7 @@
 
 #include "gui/documents/SyntaxFixture.h"
 
+#include <Qsci/qscilexer.h>
 #include <Qsci/qscilexerhtml.h>
 #include <cstdlib>
 
@@ -150,4 +151,23 @@ TEST_F(SyntaxTest, IndexOfKnowsOnlyItsOwnLexers) {
         EXPECT_EQ(syntax->MenuIndexOf(syntax->Highlighter(i)->Lexer()), i + 2);
     }
     EXPECT_EQ(syntax->Highlighter(PlainTextType), nullptr);
+}
+
+// The scheme governs the whole look: every style the lexer knows shows some attribute, and
+// every attribute shows some style.
+TEST_F(SyntaxTest, AttributesAndLexerStylesCoverEachOther) {
+    for (int type = 0; type < DocumentTypeCount; ++type) {
+        const THighlighter* highlighter = syntax->Highlighter(type);
+        std::vector<bool> shown(highlighter->Attributes().size());
+        for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+            const int attribute = highlighter->AttributeOfStyle(style);
+            if (attribute >= 0)
+                shown[static_cast<size_t>(attribute)] = true;
+            else
+                EXPECT_TRUE(highlighter->Lexer()->description(style).isEmpty())
+                    << type << " style " << style;
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i]) << type << " " << highlighter->Attributes()[i].Name.toStdString();
+    }
 }
