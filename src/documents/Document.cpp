@@ -31,6 +31,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     m_brackets = new BracketHighlight(Editor);
     m_link = new CtrlHoverLink(Editor);
     ApplyOptions();
+    owner.SetDefaultHighlighter(*this);
     owner.AttachEditor(*this);
     connect(Editor, &QsciScintilla::textChanged, this, &TDocument::EditorTextChanged);
     connect(Editor, &QsciScintilla::modificationChanged, this, &TDocument::EditorTextChanged);
