@@ -1,22 +1,31 @@
 #pragma once
 
+#include "ProgramHome.h"
+#include "documents/EditorHighlighting.h"
+#include "documents/Syntax.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <Qsci/qscilexerhtml.h>
+#include <QTemporaryDir>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A shown editor with the HTML/PHP lexer, for tests of editing operations and editor aids.
+// A shown editor with the PHP highlighter of a fresh Syntax, for tests of editing operations and
+// editor aids.
 class EditorFixture : public ::testing::Test {
 protected:
     using Sci = QsciScintillaBase;
 
     void SetUp() override {
+        QDir(home.path()).mkpath("Syntax");
+        SetProgramHome(home.path());
+        syntax = std::make_unique<TSyntax>();
+        Syntax = syntax.get();
         editor = std::make_unique<QsciScintilla>();
-        lexer = new QsciLexerHTML(editor.get());
-        editor->setLexer(lexer);
+        ApplyHighlighter(*editor, 0);
         editor->setUtf8(true);
         editor->setEolMode(QsciScintilla::EolWindows);
         editor->resize(640, 400);
@@ -69,6 +78,12 @@ protected:
 
     QString Selection() const { return editor->selectedText(); }
 
+    void TearDown() override {
+        editor.reset();
+        Syntax = nullptr;
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<TSyntax> syntax;
     std::unique_ptr<QsciScintilla> editor;
-    QsciLexerHTML* lexer = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "documents/aids/BracketHighlight.h"
 
-#include "documents/aids/TokenAttribute.h"
+#include "documents/EditorHighlighting.h"
 #include "editing/BracketPairs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -8,6 +8,9 @@
 namespace {
 
 using Sci = QsciScintillaBase;
+
+// Brackets in strings and comments have other attributes.
+const QString kSymbolAttribute = QStringLiteral("Symbol");
 
 QChar CharAt(QsciScintilla* editor, long position) {
     if (position < 0 || position >= editor->length())
@@ -52,8 +55,9 @@ void BracketHighlight::Update() {
         if (const auto offset =
                 BracketCandidateOffset(CharAt(editor_, caret), CharAt(editor_, caret - 1))) {
             const long candidate = caret + *offset;
-            if (!BracketPartner(CharAt(editor_, candidate)).isNull() &&
-                TokenAttributeAt(editor_, candidate) == kSymbolAttribute) {
+            const HighlighterToken token = TokenAtPosition(*editor_, candidate);
+            if (token.AttributeName == kSymbolAttribute && token.Token.size() == 1 &&
+                !BracketPartner(token.Token[0]).isNull()) {
                 bracket = candidate;
                 partner = editor_->SendScintilla(Sci::SCI_BRACEMATCH, candidate, 0L);
             }

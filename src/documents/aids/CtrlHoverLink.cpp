@@ -1,6 +1,6 @@
 #include "documents/aids/CtrlHoverLink.h"
 
-#include "documents/aids/TokenAttribute.h"
+#include "documents/EditorHighlighting.h"
 #include "editing/LinkNames.h"
 
 #include <QKeyEvent>
@@ -14,6 +14,8 @@ using Sci = QsciScintillaBase;
 // Scintilla's own hand cursor, the one it shows over hot spots.
 constexpr long kHandCursor = 8;
 const QColor kLinkColor(Qt::blue);
+const QString kVariableAttribute = QStringLiteral("Variable");
+const QString kIdentifierAttribute = QStringLiteral("Identifier");
 
 } // namespace
 
@@ -34,26 +36,19 @@ void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
         return;
     }
     const long position = editor_->SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
-    const QString attribute = position >= 0 ? TokenAttributeAt(editor_, position) : QString();
-    if (attribute != kVariableAttribute && attribute != kIdentifierAttribute) {
+    const HighlighterToken token =
+        position >= 0 ? TokenAtPosition(*editor_, position) : HighlighterToken{};
+    if (token.AttributeName != kVariableAttribute && token.AttributeName != kIdentifierAttribute) {
         Hide();
         return;
     }
-    int line, index;
-    editor_->lineIndexFromPosition(int(position), &line, &index);
-    const QString text = editor_->text(line);
-    const NameSpan span = NameSpanAt(text, index);
-    const QString name = text.mid(span.start, span.length);
     // Cyrillic names are never links and leave whatever is shown.
-    if (!MayBeLink(name))
+    if (!MayBeLink(token.Token))
         return;
-    if (name.isEmpty()) {
-        Hide();
-        return;
-    }
-    const long start = editor_->positionFromLineIndex(line, int(span.start));
-    const long end = editor_->positionFromLineIndex(line, int(span.start + span.length));
-    Show(line, start, end - start);
+    const long start = editor_->positionFromLineIndex(token.Line, token.Start);
+    const long end =
+        editor_->positionFromLineIndex(token.Line, token.Start + int(token.Token.size()));
+    Show(token.Line, start, end - start);
 }
 
 void CtrlHoverLink::Show(int line, long start, long length) {

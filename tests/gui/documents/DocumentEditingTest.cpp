@@ -1,6 +1,8 @@
 #include "app/MainForm.h"
 #include "documents/Document.h"
+#include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
+#include "documents/Syntax.h"
 #include "documents/aids/MarkedLines.h"
 #include "editing/HtmlFormatting.h"
 #include "settings/EditorOptions.h"
@@ -10,7 +12,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ using Sci = QsciScintillaBase;
 class DocumentEditingTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        UseSyntaxHighlighters(*Documents);
         window.resize(900, 600);
         window.show();
         document = Documents->NewDocument();
         editor = document->Editor;
-        editor->setLexer(new QsciLexerHTML(editor));
         ApplyEditorOptions(*editor, TOptions(home.File("Settings.ini")));
         QApplication::processEvents();
     }
@@ -41,6 +42,12 @@ protected:
 
     TempHome home;
     ScriptedDialogsScope dialogs;
+    // Freed after the window, as at run time: the editors use its highlighters to the end.
+    struct SyntaxScope {
+        TSyntax syntax;
+        SyntaxScope() { Syntax = &syntax; }
+        ~SyntaxScope() { Syntax = nullptr; }
+    } syntax;
     TMainForm window;
     TDocument* document = nullptr;
     QsciScintilla* editor = nullptr;
