@@ -1,10 +1,9 @@
 #include "run/PreviewFile.h"
 
-#include "text/TextCodec.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 QString CreatePreviewFile(const QString& folder, QString* error) {
@@ -24,9 +23,22 @@ QString CreatePreviewFile(const QString& folder, QString* error) {
     return {};
 }
 
-QString PreviewEncoding(const QByteArray& output, const QString& announcedCharset,
+QString PreviewEncoding(const QString& outputFile, const QString& announcedCharset,
                         const QString& ansiCodePage) {
     if (!announcedCharset.isEmpty())
         return announcedCharset;
-    return IsValidUtf8(output) ? QStringLiteral("UTF-8") : ansiCodePage;
+    // A runaway script can write gigabytes; its start tells the encoding as well. The decoder
+    // keeps a sequence cut by a chunk's end for the next chunk.
+    constexpr qint64 kChunk = 64 * 1024;
+    constexpr qint64 kLooked = 4 * 1024 * 1024;
+    QFile file(outputFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("UTF-8");
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    for (qint64 read = 0; read < kLooked && !file.atEnd(); read += kChunk) {
+        const QString decoded = decoder.decode(file.read(kChunk));
+        if (decoder.hasError())
+            return ansiCodePage;
+    }
+    return QStringLiteral("UTF-8");
 }

@@ -12,7 +12,7 @@ inline const QString kPreviewFileName = QStringLiteral("Untitled0~tps~.htm");
 QString CreatePreviewFile(const QString& folder, QString* error = nullptr);
 
 // The text encoding the browser should assume for output that names none in its markup: the
-// charset the interpreter announced, else UTF-8 when the bytes are valid UTF-8, else the ANSI
-// code page.
-QString PreviewEncoding(const QByteArray& output, const QString& announcedCharset,
+// charset the interpreter announced, else UTF-8 when the start of the file (a few megabytes) is
+// valid UTF-8, else the ANSI code page.
+QString PreviewEncoding(const QString& outputFile, const QString& announcedCharset,
                         const QString& ansiCodePage);

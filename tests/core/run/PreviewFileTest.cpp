@@ -41,8 +41,22 @@ TEST(PreviewFile, ReadOnlyFolderGivesNoPathAndAReason) {
 }
 
 TEST(PreviewFile, EncodingFollowsAnnouncementThenBytes) {
-    EXPECT_EQ(PreviewEncoding("\xcf\xf0\xe8", "koi8-r", "windows-1251"), "koi8-r");
-    EXPECT_EQ(PreviewEncoding("Привет", "", "windows-1251"), "UTF-8");
-    EXPECT_EQ(PreviewEncoding("ascii", "", "windows-1251"), "UTF-8");
-    EXPECT_EQ(PreviewEncoding("\xcf\xf0\xe8", "", "windows-1251"), "windows-1251");
+    QTemporaryDir dir;
+    struct Case {
+        QByteArray bytes;
+        QString announced, encoding;
+    } cases[] = {
+        {"\xcf\xf0\xe8", "koi8-r", "koi8-r"},
+        {"Привет", "", "UTF-8"},
+        {"ascii", "", "UTF-8"},
+        {"", "", "UTF-8"},
+        {"\xcf\xf0\xe8\xe2\xe5\xf2", "", "windows-1251"},
+        // a multi-byte letter across the reader's chunk boundary
+        {QByteArray(64 * 1024 - 1, 'a') + "Ж", "", "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        const QString path = WriteBytes(dir.filePath("out.htm"), c.bytes);
+        EXPECT_EQ(PreviewEncoding(path, c.announced, "windows-1251"), c.encoding)
+            << c.bytes.left(20).toStdString();
+    }
 }
