@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,11 +62,18 @@ TCodePreviewDlg::TCodePreviewDlg(QWidget* owner)
     layout->setSpacing(kToolbarGap);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_webBrowser, 1);
+    m_webBrowser->setFocus();
 }
 
 void TCodePreviewDlg::Navigate(const QString& path, const QString& encoding) {
     m_webBrowser->settings()->setDefaultTextEncoding(encoding);
     m_webBrowser->load(QUrl::fromLocalFile(path));
+}
+
+void TCodePreviewDlg::ShowMaximized() {
+    if (const QScreen* display = (parentWidget() ? parentWidget() : this)->screen())
+        setGeometry(display->availableGeometry());
+    showMaximized();
 }
 
 void TCodePreviewDlg::ItemBackClick() {

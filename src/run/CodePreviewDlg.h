@@ -20,6 +20,10 @@ public:
     QWebEngineView* WebBrowser() const { return m_webBrowser; }
     QToolBar* Toolbar() const { return m_toolbar; }
 
+    // Fills the screen: maximised by the window manager, and sized to the screen where there is
+    // none to do it.
+    void ShowMaximized();
+
     // Back and forward do nothing when the history has no page that way.
     void ItemBackClick();
     void ItemNextClick();

@@ -99,7 +99,7 @@ TCodePreviewDlg* RunController::Run(const QString& documentPath) {
     connect(preview, &QDialog::finished, preview, removeOutput);
     connect(preview, &QObject::destroyed, this, removeOutput);
     preview->Navigate(output->File, output->Encoding);
-    preview->showMaximized();
+    preview->ShowMaximized();
     return preview;
 }
 
