@@ -24,9 +24,11 @@ public:
     QStringList proposedPaths; // the path each open or save dialog started from
 
     QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& text,
-                                        QMessageBox::StandardButtons) override {
+                                        QMessageBox::StandardButtons choices) override {
         messages << text;
-        return Take(buttons, QMessageBox::Ok);
+        if (choices == QMessageBox::Ok) // nothing to decide
+            return QMessageBox::Ok;
+        return Take(buttons, QMessageBox::Cancel);
     }
     QString OpenFileName(QWidget*, const QString&, const QString& folder, const QString&,
                          int* filterIndex) override {
