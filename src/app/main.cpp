@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "run/WebEngineSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString ResolveHome(const CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareWebEngine();
     KestruneApplication app(argc, argv);
     const CommandLine commandLine = ParseCommandLine(app.arguments());
     const QString home = ResolveHome(commandLine);

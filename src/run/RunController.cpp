@@ -6,6 +6,7 @@
 #include "run/DebugList.h"
 #include "run/PreviewFile.h"
 #include "run/RunProgress.h"
+#include "settings/Options.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -34,6 +35,13 @@ auto WithProgress(TDebugger& debugger, QWidget* owner, const QString& label, Wor
 }
 
 } // namespace
+
+RunOptions RunOptionsFrom(const TOptions& options) {
+    const std::chrono::milliseconds limit = options.PHP.RunTimeLimit > 0
+                                                ? std::chrono::seconds(options.PHP.RunTimeLimit)
+                                                : kDefaultRunTimeLimit;
+    return {options.PHP.Interpreter, limit, options.AnsiCodePage};
+}
 
 RunController::RunController(QWidget* mainWindow, TDebugList* vtDebug,
                              std::function<RunOptions()> options)

@@ -11,6 +11,7 @@
 
 class QsciScintilla;
 class QWidget;
+class TOptions;
 class TCodePreviewDlg;
 class TDebugList;
 
@@ -20,6 +21,9 @@ struct RunOptions {
     std::chrono::milliseconds TimeLimit = kDefaultRunTimeLimit;
     QString AnsiCodePage = kDefaultAnsiCodePage;
 };
+
+// The run settings held by `options`; a time limit under one second means the default.
+RunOptions RunOptionsFrom(const TOptions& options);
 
 // The run and check commands of the main window: "Запуск на просмотр" (actRun), "Внешний
 // просмотр" (actRunExternal) and "Проверка кода" (actRunDebug). Owns the application's

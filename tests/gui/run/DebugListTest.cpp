@@ -72,7 +72,6 @@ TEST(DebugList, RowShowsKindWordPictureAndFieldsInOrderAdded) {
 
 TEST(DebugList, ShowSourceAsksForTheFocusedRowsFileAndLine) {
     ScriptedDialogsScope dialogs;
-    dialogs->buttons = {QMessageBox::Ok};
     ListWithRequests t;
     t.list.ShowSource(); // empty list: nothing
     t.list.AddCheckMessage({TDebugInfo::Error, "12", "e", "/w/a.php"});
@@ -134,7 +133,6 @@ TEST(DebugList, RefusedSaveSaysSoAndKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                               QFileDevice::ExeOther);
     dialogs->files = {{target}};
-    dialogs->buttons = {QMessageBox::Ok};
     TDebugList list;
     list.AddCheckMessage({TDebugInfo::Error, "1", "e", "/a"});
     {

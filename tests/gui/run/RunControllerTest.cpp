@@ -11,6 +11,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include "settings/Options.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
 #include "support/QtPrinters.h"
@@ -69,7 +70,6 @@ TEST(RunController, PreviewRunsInTheDocumentsFolderAndItsOutputLivesWhileTheWind
 TEST(RunController, InterpreterNotFoundIsReportedByEveryCommandEvenForHtml) {
     for (const QString& interpreter : {QString(), QString("/nonexistent/php")}) {
         ScriptedDialogsScope dialogs;
-        dialogs->buttons = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
         Host host;
         host.options.Interpreter = interpreter;
         const QString page = host.Page("page.html", "<p>static</p>");
@@ -106,7 +106,6 @@ TEST(RunController, PreviewNeverTouchesAPreviewNamedFileItDidNotMake) {
 
 TEST(RunController, ScriptThatLoopsForeverIsStoppedAtTheBoundAndItsOutputShown) {
     ScriptedDialogsScope dialogs;
-    dialogs->buttons = {QMessageBox::Ok};
     Host host;
     host.options.TimeLimit = 1500ms;
     const QString page = host.Page("loop.php", "<?php echo 'partial'; while (true) usleep(1000);");
@@ -178,6 +177,24 @@ TEST(RunController, CheckListsEachFindingMarksItsLineAndAsksForThePanel) {
     EXPECT_FALSE(editor.markersAtLine(0) & (1u << kCheckErrorMarker));
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(host.Files(), QStringList({"page.php"}));
+}
+
+TEST(RunController, OptionsGiveInterpreterTimeLimitAndCodePage) {
+    QTemporaryDir dir;
+    TOptions options(dir.filePath("Settings.ini"));
+    options.PHP.Interpreter = "/usr/bin/php-cgi";
+    options.AnsiCodePage = "KOI8-R";
+    struct Case {
+        int seconds;
+        std::chrono::milliseconds limit;
+    } cases[] = {{30, 30s}, {5, 5s}, {0, kDefaultRunTimeLimit}, {-4, kDefaultRunTimeLimit}};
+    for (const auto& c : cases) {
+        options.PHP.RunTimeLimit = c.seconds;
+        const RunOptions run = RunOptionsFrom(options);
+        EXPECT_EQ(run.Interpreter, "/usr/bin/php-cgi");
+        EXPECT_EQ(run.TimeLimit, c.limit) << c.seconds;
+        EXPECT_EQ(run.AnsiCodePage, "KOI8-R");
+    }
 }
 
 #include "RunControllerTest.moc"
