@@ -20,19 +20,21 @@ const QString kInterpreterMissing =
     QStringLiteral("Внимание! файл интерпретатора не найден\nУкажите полный путь к файлу, в "
                    "настройках запуска скриптов.");
 
-QString SecondsText(std::chrono::milliseconds limit) {
-    return QString::number(double(limit.count()) / 1000.0);
-}
+// While alive, the progress window is the debugger's wait handler.
+class ProgressScope {
+public:
+    ProgressScope(TDebugger& debugger, QWidget* owner, const QString& label)
+        : m_debugger(debugger), m_progress(owner, label) {
+        m_debugger.OnWaiting = [this] { return m_progress.KeepWaiting(); };
+    }
+    ~ProgressScope() { m_debugger.OnWaiting = {}; }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
 
-// Runs `work` with the progress window as the debugger's wait handler.
-template <class Work>
-auto WithProgress(TDebugger& debugger, QWidget* owner, const QString& label, Work work) {
-    RunProgress progress(owner, label);
-    debugger.OnWaiting = [&progress] { return progress.KeepWaiting(); };
-    auto result = work();
-    debugger.OnWaiting = {};
-    return result;
-}
+private:
+    TDebugger& m_debugger;
+    RunProgress m_progress;
+};
 
 } // namespace
 
@@ -79,10 +81,11 @@ std::optional<RunController::Output> RunController::RunToFile(const QString& doc
         return std::nullopt;
     }
     m_debugger.TimeLimit = options.TimeLimit;
-    const TRunResult result =
-        WithProgress(m_debugger, m_mainWindow, QStringLiteral("Выполняется скрипт..."), [&] {
-            return m_debugger.RunDocument(options.Interpreter, documentPath, file);
-        });
+    TRunResult result;
+    {
+        ProgressScope progress(m_debugger, m_mainWindow, QStringLiteral("Выполняется скрипт..."));
+        result = m_debugger.RunDocument(options.Interpreter, documentPath, file);
+    }
     if (result.State == TRunResult::Outcome::Cancelled) {
         QFile::remove(file);
         return std::nullopt;
@@ -91,7 +94,7 @@ std::optional<RunController::Output> RunController::RunToFile(const QString& doc
         CurrentDialogs().Information(
             m_mainWindow, QStringLiteral("Скрипт выполнялся дольше %1 с и был остановлен. "
                                          "Показан вывод, полученный до остановки.")
-                              .arg(SecondsText(options.TimeLimit)));
+                              .arg(LimitSeconds(options.TimeLimit)));
     return Output{file, PreviewEncoding(file, result.Charset, options.AnsiCodePage)};
 }
 
@@ -127,10 +130,11 @@ void RunController::RunDebug(const QString& fileName, const QString& text, QsciS
     if (!CheckInterpreter(options))
         return;
     m_debugger.TimeLimit = options.TimeLimit;
-    const QList<TDebugInfo> infos =
-        WithProgress(m_debugger, m_mainWindow, QStringLiteral("Проверка кода..."), [&] {
-            return m_debugger.CheckSyntax(options.Interpreter, fileName, text.toUtf8());
-        });
+    QList<TDebugInfo> infos;
+    {
+        ProgressScope progress(m_debugger, m_mainWindow, QStringLiteral("Проверка кода..."));
+        infos = m_debugger.CheckSyntax(options.Interpreter, fileName, text.toUtf8());
+    }
     if (editor)
         MarkCheckedLines(*editor, infos);
     emit CheckFinished();

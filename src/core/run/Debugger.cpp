@@ -26,11 +26,11 @@ void StripCgiHeaders(const QString& outputFile, TRunResult& result) {
         file.write(response.Body);
 }
 
-QString SecondsText(std::chrono::milliseconds limit) {
+} // namespace
+
+QString LimitSeconds(std::chrono::milliseconds limit) {
     return QString::number(double(limit.count()) / 1000.0);
 }
-
-} // namespace
 
 TDebugger::TDebugger(MessageSink onMessage) : OnMessage(std::move(onMessage)) {}
 
@@ -93,7 +93,7 @@ QList<TDebugInfo> TDebugger::CheckSyntax(const QString& interpreter, const QStri
         infos = {{TDebugInfo::Error,
                   {},
                   QStringLiteral("Проверка остановлена: интерпретатор работал дольше %1 с")
-                      .arg(SecondsText(TimeLimit)),
+                      .arg(LimitSeconds(TimeLimit)),
                   fileName}};
         break;
     case TRunResult::Outcome::Cancelled:

@@ -15,6 +15,9 @@ inline constexpr std::chrono::milliseconds kDefaultRunTimeLimit{30000};
 // How often a waiting run looks at the clock and asks OnWaiting whether to go on.
 inline constexpr std::chrono::milliseconds kRunWaitSlice{100};
 
+// A time limit in seconds as messages show it: "30", "1.5".
+QString LimitSeconds(std::chrono::milliseconds limit);
+
 struct TRunResult {
     enum class Outcome {
         Finished,   // the program ended by itself
