@@ -22,8 +22,8 @@ QsciScintilla* CurrentEditor() {
 } // namespace
 
 TCodeAssist::TCodeAssist(QMainWindow& window)
-    : QObject(&window), m_inspector(new TCodeInspector(&window)),
-      m_completion(new TCodeCompletion), m_hover(new THoverHint(CurrentEditor, this)) {
+    : QObject(&window), m_inspector(new TCodeInspector(&window)), m_completion(new TCodeCompletion),
+      m_hover(new THoverHint(CurrentEditor, this)) {
     CreateHintWindows();
     connect(Documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
     connect(Documents, &TDocuments::CallHintRequested, this,
@@ -33,7 +33,9 @@ TCodeAssist::TCodeAssist(QMainWindow& window)
     connect(callHint, &QShortcut::activated, this, &TCodeAssist::ShowCallHint);
 }
 
-TCodeAssist::~TCodeAssist() { delete m_completion; }
+TCodeAssist::~TCodeAssist() {
+    delete m_completion;
+}
 
 std::optional<QString> TCodeAssist::LoadHintsAndCompletion() {
     return LoadVocabularies(HomePath(QStringLiteral("Patterns")));

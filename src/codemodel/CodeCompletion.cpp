@@ -6,8 +6,8 @@
 #include "php/PHPDefinition.h"
 
 TCodeCompletion::TCodeCompletion()
-    : TCompletionProposal({kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space),
-                           12}) {
+    : TCompletionProposal(
+          {kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space), 12}) {
     setObjectName(QStringLiteral("scpCode"));
     OnExecute = [this] { return scpCodeExecute(); };
     OnAfterCodeCompletion = [this](const QString& value) { scpCodeAfterCodeCompletion(value); };

@@ -2,10 +2,14 @@
 
 #include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
+#include "codemodel/CodeTreeNodes.h"
 #include "codemodel/EditorAccess.h"
 #include "codemodel/ReparseTrigger.h"
+#include "codemodel/Vocabulary.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "php/PHPParser.h"
+#include "php/Signatures.h"
 
 #include <QAction>
 #include <QEvent>
@@ -88,6 +92,26 @@ void TCodeInspector::tmUpdateCodeTimer() {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     UpdateCodeTree(document.SavedText(), document.HasFile ? folder : QString(), file.fileName());
+}
+
+void TCodeInspector::UpdateCodeTree(const QString& text, const QString& folder,
+                                    const QString& fileName) {
+    DocumentHints.Clear();
+    if (!Documents || !Documents->HasDocuments())
+        return;
+    CodeModel().Clear();
+    TPHPParser parser(text.toUtf8(), true);
+    parser.FileName = fileName;
+    parser.BasePath = folder;
+    parser.AnsiCodePage = Documents->AnsiCodePage();
+    parser.Parse();
+    ShowCodeTree(CodeTreeNodes(parser));
+    DocumentHints.SetLines(DocumentHintLines(CodeModel()));
+}
+
+void TCodeInspector::ClearCode() {
+    vtCode->clear();
+    CodeModel().Clear();
 }
 
 void TCodeInspector::ShowCodeTree(const std::vector<TCodeNode>& nodes) {

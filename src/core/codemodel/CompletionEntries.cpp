@@ -21,9 +21,14 @@ TCompletionEntry VariableEntry(const QString& varType, const QString& name, cons
     QString display = QStringLiteral("\\image{3}\\color{clMaroon} ") + varType +
                       QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
                       QStringLiteral("\\style{-B}");
-    if (!value.isEmpty())
-        display +=
-            QStringLiteral(" = \\color{clBlue}") + value + QStringLiteral("\\color{clNone};");
+    if (!value.isEmpty()) {
+        // A quoted value may span lines; the list shows it on one.
+        QString oneLine = value;
+        oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+        display += QStringLiteral(" = \\color{clBlue}") + oneLine +
+                   QStringLiteral("\\color{clNone};");
+    }
     return {display, u'$' + name};
 }
 
