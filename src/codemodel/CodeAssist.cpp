@@ -35,6 +35,7 @@ TCodeAssist::TCodeAssist(QMainWindow& window)
 
 TCodeAssist::~TCodeAssist() {
     delete m_completion;
+    FreeHintWindows();
 }
 
 std::optional<QString> TCodeAssist::LoadHintsAndCompletion() {

@@ -16,7 +16,7 @@ class TCodeAssist : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the hint windows when they do not exist yet; `window` gets Ctrl+Shift+Space.
+    // Creates the hint windows, freed again with this object; `window` gets Ctrl+Shift+Space.
     explicit TCodeAssist(QMainWindow& window);
     ~TCodeAssist() override;
 

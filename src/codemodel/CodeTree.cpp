@@ -18,7 +18,7 @@ public:
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (m_tree->SearchText && IsSearchHit(index.data().toString(), m_tree->SearchText()))
+        if (m_tree->IsMarked(m_tree->itemFromIndex(index)))
             option->font.setBold(true);
     }
 
@@ -126,11 +126,18 @@ QStringList TCodeTree::mimeTypes() const {
 }
 
 QMimeData* TCodeTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
-    if (items.isEmpty())
-        return nullptr;
+    return items.isEmpty() ? nullptr : DragData(items.first());
+}
+
+QMimeData* TCodeTree::DragData(const QTreeWidgetItem* node) const {
     auto* data = new QMimeData;
-    data->setText(static_cast<TCodeItem*>(items.first())->Info.Name);
+    data->setText(static_cast<const TCodeItem*>(node)->Info.Name);
     return data;
+}
+
+bool TCodeTree::IsMarked(const QTreeWidgetItem* node) const {
+    return node && SearchText &&
+           IsSearchHit(static_cast<const TCodeItem*>(node)->Info.Name, SearchText());
 }
 
 void TCodeTree::keyPressEvent(QKeyEvent* event) {

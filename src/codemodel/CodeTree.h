@@ -30,6 +30,10 @@ public:
     void RestoreState(const QStringList& expanded, const TCodeInfo* selected);
 
     TCodeItem* FocusedNode() const;
+    // The node's name begins with the search text: it is drawn in bold.
+    bool IsMarked(const QTreeWidgetItem* node) const;
+    // What dragging the node carries: its name as text.
+    QMimeData* DragData(const QTreeWidgetItem* node) const;
     // Automatic expansion of the focused node (and collapse of the node that lost the focus).
     void SetAutoExpand(bool on) { m_autoExpand = on; }
     void ExpandAll(bool expand);
