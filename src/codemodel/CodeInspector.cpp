@@ -4,6 +4,7 @@
 #include "codemodel/CodeTree.h"
 #include "codemodel/CodeTreeNodes.h"
 #include "codemodel/EditorAccess.h"
+#include "codemodel/ParseImages.h"
 #include "codemodel/ReparseTrigger.h"
 #include "codemodel/Vocabulary.h"
 #include "documents/Document.h"
@@ -30,7 +31,7 @@ TCodeInspector::TCodeInspector(QWidget* parent)
     cbDocCode->setObjectName(QStringLiteral("cbDocCode"));
     tbCode->addWidget(cbDocCode);
     miCodeAutoExpand = tbCode->addAction(
-        QIcon::fromTheme(QStringLiteral("view-list-tree"), QIcon::fromTheme("go-down")), QString());
+        QIcon::fromTheme(QStringLiteral("view-list-tree"), QIcon(ImgParse()[ckGroup])), QString());
     miCodeAutoExpand->setObjectName(QStringLiteral("miCodeAutoExpand"));
     miCodeAutoExpand->setCheckable(true);
     miCodeAutoExpand->setStatusTip(QStringLiteral("Автоматическое раскрытие подпунктов"));
