@@ -124,6 +124,8 @@ void TCodeInspector::ShowCodeTree(const std::vector<TCodeNode>& nodes) {
 
     vtCode->SetNodes(nodes);
     vtCode->RestoreState(expanded, selected ? &*selected : nullptr);
+    // Lay the new nodes out first, so the offset is not clamped to the emptied tree's range.
+    vtCode->doItemsLayout();
     vtCode->verticalScrollBar()->setValue(scroll);
     vtCode->setUpdatesEnabled(true);
 }
@@ -151,8 +153,9 @@ void TCodeInspector::InsertIntoCode() {
 }
 
 void TCodeInspector::EditNode() {
-    if (CurrentEditor() && vtCode->FocusedNode())
-        vtCode->editItem(vtCode->FocusedNode(), 0);
+    TCodeItem* node = vtCode->FocusedNode();
+    if (CurrentEditor() && node && !node->IsGroup())
+        vtCode->editItem(node, 0);
 }
 
 void TCodeInspector::vtCodeNewText(TCodeItem* node, const QString& newText) {

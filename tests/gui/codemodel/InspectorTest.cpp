@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 
 namespace {
 
@@ -76,6 +77,23 @@ TEST_F(InspectorTest, RebuildKeepsExpansionSelectionAndScroll) {
     EXPECT_TRUE(classes->child(0)->isExpanded());
     EXPECT_TRUE(classes->child(1)->isExpanded());
     EXPECT_FALSE(Node("Functions")->isExpanded());
+}
+
+TEST_F(InspectorTest, RebuildKeepsTheScrollOffset) {
+    QByteArray text = "<?php\r\n";
+    for (int i = 0; i < 200; ++i)
+        text += "$v" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
+    Open("many.php", text);
+    Reparse();
+    Node("Variables")->setExpanded(true);
+    QCoreApplication::processEvents();
+    QScrollBar* scroll = Tree().verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 100);
+    scroll->setValue(100);
+    Editor().insertAt("$v999 = 1;\r\n", 1, 0);
+    Reparse();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->value(), 100);
 }
 
 TEST_F(InspectorTest, RenameChangesOnlyTheDeclaration) {
@@ -219,4 +237,42 @@ TEST(CodeAssistStart, MissingFunctionReferenceIsReportedAtStart) {
               QStringList({QString("Не найден файл \"%1\" подсказки работать не будут.\t")
                                .arg(home.File("Patterns/phphints.dat"))}));
     EXPECT_EQ(PhpHints.Count(), 0);
+}
+
+TEST_F(InspectorTest, InPlaceEditRenamesTheDeclaration) {
+    Open("shapes.php", kShapes);
+    Reparse();
+    Tree().setCurrentItem(Node("tick"));
+    Inspector().EditNode();
+    auto* edit = Tree().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("tock");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor().text(4), "function tock() { }\r\n");
+    EXPECT_EQ(Node("tock")->text(0), "tock");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Group nodes cannot be edited.
+    Tree().setCurrentItem(Node("Functions"));
+    Inspector().EditNode();
+    EXPECT_EQ(Tree().viewport()->findChild<QLineEdit*>(), nullptr);
+}
+
+TEST_F(InspectorTest, DroppingANodeOnTheEditorInsertsItsName) {
+    Open("shapes.php", kShapes + "x");
+    Reparse();
+    std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
+    const long pos = Editor().positionFromLineIndex(12, 1);
+    const QPoint at(int(Editor().SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)),
+                    int(Editor().SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) +
+                        2);
+    QWidget* target = Editor().viewport();
+    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_EQ(Editor().text(12), "xarea");
 }
