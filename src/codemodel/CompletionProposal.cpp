@@ -239,7 +239,7 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
         default:
             break;
         }
-        if (text.size() == 1 && m_settings.EndChars.contains(text[0])) {
+        if (text.size() == 1 && m_settings.EndChars.contains(text[0]) && m_list->currentItem()) {
             const QString insert = m_list->currentItem()->data(Qt::UserRole + 1).toString();
             ChooseCurrent();
             // The chosen call already brought its parentheses.

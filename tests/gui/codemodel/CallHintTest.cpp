@@ -96,6 +96,8 @@ TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
     ASSERT_TRUE(Editor().hasFocus());
 
     THoverHint& hover = window.CodeAssist->HoverHint();
+    // The test plays the ticks itself, with a mouse position of its own.
+    hover.tmHint.stop();
     const QPoint onName = ScreenPointAt(Editor(), Editor().positionFromLineIndex(1, 7));
     const QPoint mouse = onName + QPoint(1, LineHeight(Editor()) / 2);
     // Ctrl belongs to go to definition.
