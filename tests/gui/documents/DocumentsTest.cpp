@@ -5,7 +5,9 @@
 #include "support/TempHome.h"
 #include "support/Unprivileged.h"
 
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -194,6 +196,34 @@ TEST_F(DocumentsTest, DroppedFileIsInsertedWithALineBreakAfterEveryLine) {
     EXPECT_EQ(document->Editor->text(), QString("x\r\ny\r\n"));
     window.InsertDroppedFileName();
     EXPECT_TRUE(document->Editor->text().endsWith(window.DroppedFile));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentsTest, TypedBracketGetsItsPartnerOnlyInDocumentEditors) {
+    TDocument* document = Documents->NewDocument();
+    window.show();
+    QTest::keyClicks(document->Editor, "f(");
+    EXPECT_EQ(document->Editor->text(), QString("f()"));
+    int line = 0, index = 0;
+    document->Editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(index, 2);
+
+    QLineEdit other;
+    QTest::keyClicks(&other, "(");
+    EXPECT_EQ(other.text(), QString("("));
+}
+
+TEST(MainForm, CommandLineFileOpensOnFirstShow) {
+    TempHome home;
+    ScriptedDialogsScope dialogs;
+    const QString path = home.Write("start.php", "<?php\n");
+    TMainForm started(path);
+    started.show();
+    ASSERT_TRUE(Documents->HasDocuments());
+    EXPECT_EQ(Documents->Current()->FileName, path);
 }
 
 } // namespace
