@@ -1,32 +1,21 @@
 #include "codemodel/HoverHint.h"
 
-#include "codemodel/CallScan.h"
 #include "codemodel/EditorAccess.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/IconHintX.h"
 #include "codemodel/Vocabulary.h"
+#include "documents/EditorHighlighting.h"
+#include "documents/Syntax.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
-#include <algorithm>
 
 namespace {
 
-bool IsAsciiIdentifierChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-// Names are styled as identifiers by the lexers that have such a style, and as plain PHP code
-// by the HTML lexer, which gives function names no style of their own.
-bool IsIdentifierStyle(QsciScintilla& editor, long pos) {
-    const QsciLexer* lexer = editor.lexer();
-    if (!lexer)
-        return false;
-    const int style = int(editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos));
-    const QString name = lexer->description(style);
-    return name == QLatin1String("Identifier") || name == QLatin1String("PHP default");
+bool IsAsciiIdentifierChar(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+           c == u'_';
 }
 
 } // namespace
@@ -57,22 +46,23 @@ void THoverHint::Tick(QPoint mouse, bool ctrlDown) {
     const QPoint local = editor->viewport()->mapFromGlobal(mouse);
     const long pos = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
                                            (unsigned long)local.x(), long(local.y()));
-    if (pos < 0 || !IsIdentifierStyle(*editor, pos))
+    if (pos < 0 || !Syntax)
         return;
-    const long start = editor->SendScintilla(QsciScintilla::SCI_WORDSTARTPOSITION, pos, true);
-    const long end = editor->SendScintilla(QsciScintilla::SCI_WORDENDPOSITION, pos, true);
-    const QString token = editor->text(int(start), int(end));
-    if (token.isEmpty() || !std::all_of(token.begin(), token.end(), IsIdentifierChar))
+    const HighlighterToken token = TokenAtPosition(*editor, pos);
+    if (token.AttributeName != QLatin1String("Identifier") || token.Token.isEmpty())
         return;
-    const auto signature = FindSignature(token);
+    const auto signature = FindSignature(token.Token);
     if (!signature)
         return;
 
-    // The hint starts at the identifier: go left from the mouse over ASCII identifier chars.
-    long from = pos;
-    while (from > 0 && IsAsciiIdentifierChar(
-                           char(editor->SendScintilla(QsciScintilla::SCI_GETCHARAT, from - 1))))
-        --from;
+    // The hint starts where the name does: left from the mouse over ASCII identifier chars.
+    int line = 0;
+    int index = 0;
+    editor->lineIndexFromPosition(int(pos), &line, &index);
+    const QString text = editor->text(line);
+    while (index > 0 && index <= text.size() && IsAsciiIdentifierChar(text[index - 1]))
+        --index;
+    const long from = editor->positionFromLineIndex(line, index);
     const QPoint at = ScreenPointAt(*editor, from);
     IconHint->ShowHint(*signature, at.x(), at.y() - LineHeight(*editor) - 20);
 }

@@ -7,7 +7,6 @@
 #include "codemodel/IconHintX.h"
 
 #include <QApplication>
-#include <Qsci/qscilexerhtml.h>
 
 namespace {
 
@@ -87,9 +86,7 @@ TEST_F(CallHintTest, CtrlShiftSpaceOpensTheHintForTheCallAtTheCaret) {
 }
 
 TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
-    Editor().setLexer(new QsciLexerHTML(&Editor()));
     Editor().insert("echo strlen($s);");
-    Editor().recolor();
     window.show();
     QApplication::setActiveWindow(&window);
     Editor().setFocus();

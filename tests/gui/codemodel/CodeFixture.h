@@ -8,7 +8,9 @@
 #include "codemodel/ReparseTrigger.h"
 #include "codemodel/Vocabulary.h"
 #include "documents/Document.h"
+#include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
+#include "documents/Syntax.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 
@@ -16,16 +18,24 @@
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 // The main window with the code aids, a fresh home and the shipped PHP function reference.
 class CodeFixture : public ::testing::Test {
 protected:
     TempHome home;
     ScriptedDialogsScope dialogs;
+    // The highlighters outlive the window whose editors use them.
+    struct SyntaxScope {
+        std::unique_ptr<TSyntax> syntax = std::make_unique<TSyntax>();
+        SyntaxScope() { Syntax = syntax.get(); }
+        ~SyntaxScope() { Syntax = nullptr; }
+    } syntax;
     TMainForm window;
 
     CodeFixture() {
         LoadVocabularies(KESTRUNE_SOURCE_DIR "/data/Patterns");
+        UseSyntaxHighlighters(*Documents);
         // The editor reports caret moves when it updates its view, which a hidden one never does.
         window.show();
     }
