@@ -158,7 +158,7 @@ bool TPHPScanner::ReadNameStatement(int from, bool fileName, NameStatement& stat
         else
             quote = At(p);
     }
-    const int quotes = SkipRun(kSpaces, openersEnd);
+    const int quotes = SkipRun(depth > 0 ? kBlanks : kSpaces, openersEnd);
     statement.nameStart = SkipRun(kQuotes, quotes);
     if (statement.nameStart > quotes)
         quote = At(statement.nameStart - 1);

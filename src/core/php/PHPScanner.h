@@ -41,7 +41,7 @@ protected:
     // After a number at pos: a "." comes before the next line end or ";".
     bool DotBeforeStatementEnd(int pos);
     // The name and end of «define( 'NAME', 1);» or «include "a/b.php";», read from the blanks
-    // after the keyword: blanks, at least one of "(" and the quotes, blanks, quotes, the name
+    // after the keyword: spaces, at least one of "(" and the quotes, spaces, quotes, the name
     // (an identifier, or a file name), then the ";" ending the statement at least one character
     // after the name. Line ends inside the parentheses do not end it.
     struct NameStatement {
