@@ -50,14 +50,11 @@ TEST(CodeText, ReadsOnlyReadableRegularFiles) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(ReadCodeText(fifo)); // would block until a writer came
 
+    // The unprivileged user, whose group stays root's, may enter the folder but not read the file.
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadGroup |
+                        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                      QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
-    {
-        Unprivileged guard;
-        EXPECT_FALSE(ReadCodeText(file));
-    }
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Unprivileged guard;
+    EXPECT_FALSE(ReadCodeText(file));
 }

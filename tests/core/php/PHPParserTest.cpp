@@ -57,12 +57,18 @@ TEST(PHPParser, CaseInsensitiveTextGivesLowerCaseNames) {
 
 TEST(PHPParser, IncludesThatCannotBeReadAreRecordedButNotFollowed) {
     QTemporaryDir dir;
+    // Readable for the unprivileged user, whose group stays root's.
+    const auto everyone = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | everyone |
+                                                      QFileDevice::ExeGroup |
+                                                      QFileDevice::ExeOther));
     Write(dir.filePath("locked.php"), "<?php function locked() {}");
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("locked.php"), QFileDevice::WriteOwner));
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifo.php")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.php")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.php"));
     Write(dir.filePath("fine.php"), "<?php function fine() {}");
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("fine.php"), QFileDevice::ReadOwner | everyone));
     TPHPDefinition model;
     {
         Unprivileged guard;
