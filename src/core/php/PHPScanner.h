@@ -24,7 +24,7 @@ protected:
     int End() const { return Len() - 2; }
     // The first position from `from` on whose byte is in leads (raw bytes, both letter cases);
     // outside PHP only the "<" of "<?" counts. End() + 1 when there is none.
-    int NextLead(const TCharSet& leads, int from) const;
+    int NextLead(const TByteTable& leads, int from) const;
     // At Pos: a string, comment, attribute, heredoc, "<?" or "?>" is passed, the cursor left on
     // its last character; anything else leaves the cursor where it is.
     void SkipCommon(unsigned char c);
