@@ -1,29 +1,18 @@
 #include "php/CharPositions.h"
 
+#include "php/ByteCount.h"
+
 #include <algorithm>
 
 namespace {
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-bool IsAscii(std::string_view text) {
-    unsigned char any = 0;
-    for (char c : text)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
 int Continuations(std::string_view text, size_t from, size_t to) {
-    return static_cast<int>(std::count_if(text.begin() + from, text.begin() + to, IsContinuation));
+    return static_cast<int>(CountBytes(text.data() + from, to - from, IsUtf8Continuation));
 }
 
 } // namespace
 
 CharPositions::CharPositions(std::string_view text) : m_text(text) {
-    if (IsAscii(text))
-        return;
     m_before.resize(text.size() / kBlock + 1);
     int count = 0;
     for (size_t block = 0; block < m_before.size(); ++block) {
@@ -31,6 +20,8 @@ CharPositions::CharPositions(std::string_view text) : m_text(text) {
         const size_t from = block * kBlock;
         count += Continuations(text, from, std::min(text.size(), from + kBlock));
     }
+    if (count == 0) // every byte is a character
+        m_before.clear();
 }
 
 int CharPositions::operator()(int bytePos) const {

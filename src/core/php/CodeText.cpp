@@ -1,6 +1,5 @@
 #include "php/CodeText.h"
 
-#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -68,7 +67,7 @@ QByteArray EndLinesWithCrLf(QByteArray bytes) {
 }
 
 QByteArray CodeText(QByteArray bytes, const QString& ansiCodePage) {
-    if (!QByteArrayView(bytes).isValidUtf8())
+    if (!IsValidUtf8(bytes))
         return EndLinesWithCrLf(DecodeText(bytes, ansiCodePage).text.toUtf8());
     if (bytes.startsWith(kUtf8Bom))
         bytes.remove(0, kUtf8Bom.size());

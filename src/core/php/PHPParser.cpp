@@ -17,9 +17,9 @@ const TCharSet kTypeNameChars = kIdentChars | TCharSet::Of("\\");
 
 // Lead characters as raw bytes, letters in both cases.
 const TCharSet kCommonLeads = TCharSet::Of("\"'#/<?");
-const TCharSet kTopLeads = kCommonLeads | TCharSet::Of("$cdefirtCDEFIRT");
-const TCharSet kClassLeads = kCommonLeads | TCharSet::Of("$fF{}");
-const TCharSet kBodyLeads = kCommonLeads | TCharSet::Of("rR{};");
+const TByteTable kTopLeads(kCommonLeads | TCharSet::Of("$cdefirtCDEFIRT"));
+const TByteTable kClassLeads(kCommonLeads | TCharSet::Of("$fF{}"));
+const TByteTable kBodyLeads(kCommonLeads | TCharSet::Of("rR{};"));
 
 // Includes nested deeper are recorded but not followed, so the stack stays bounded.
 constexpr int kMaxIncludeDepth = 128;

@@ -24,7 +24,7 @@ protected:
     int End() const { return Len() - 2; }
     // The first position from `from` on whose byte is in leads (raw bytes, both letter cases);
     // outside PHP only the "<" of "<?" counts. End() + 1 when there is none.
-    int NextLead(const TCharSet& leads, int from) const;
+    int NextLead(const TByteTable& leads, int from) const;
     // At Pos: a string, comment, attribute, heredoc, "<?" or "?>" is passed, the cursor left on
     // its last character; anything else leaves the cursor where it is.
     void SkipCommon(unsigned char c);
@@ -41,7 +41,7 @@ protected:
     // After a number at pos: a "." comes before the next line end or ";".
     bool DotBeforeStatementEnd(int pos);
     // The name and end of «define( 'NAME', 1);» or «include "a/b.php";», read from the blanks
-    // after the keyword: blanks, at least one of "(" and the quotes, blanks, quotes, the name
+    // after the keyword: spaces, at least one of "(" and the quotes, spaces, quotes, the name
     // (an identifier, or a file name), then the ";" ending the statement at least one character
     // after the name. Line ends inside the parentheses do not end it.
     struct NameStatement {

@@ -1,11 +1,17 @@
 #include "php/Parser.h"
 
+#include "php/ByteCount.h"
+
 #include <algorithm>
 
 namespace {
 
 const TCharSet kBlanks = TCharSet::Range(0, 32);
 const TCharSet kSpaces = TCharSet::Of("\t ");
+
+bool IsCr(char c) {
+    return c == '\r';
+}
 
 } // namespace
 
@@ -48,9 +54,9 @@ void TParser::Parse() {
 int TParser::LineAt(int pos) const {
     pos = std::clamp(pos, 0, m_len);
     if (pos >= m_linePos)
-        m_lineCount += static_cast<int>(std::count(m_data + m_linePos, m_data + pos, '\r'));
+        m_lineCount += static_cast<int>(CountBytes(m_data + m_linePos, pos - m_linePos, IsCr));
     else
-        m_lineCount -= static_cast<int>(std::count(m_data + pos, m_data + m_linePos, '\r'));
+        m_lineCount -= static_cast<int>(CountBytes(m_data + pos, m_linePos - pos, IsCr));
     m_linePos = pos;
     return m_lineCount;
 }
