@@ -1,4 +1,6 @@
 // kestrune-cli: the editor's engines from the command line, no window needed.
+#include "cli/ModelCommand.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();
+    if (args.first() == QLatin1String("model"))
+        return RunModelCommand(args.mid(1));
     return Usage();
 }

@@ -26,7 +26,11 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
     connect(m_tabs, &QTabBar::tabCloseRequested, this, &TDocuments::TabCloseRequested);
 }
 
-TDocuments::~TDocuments() = default;
+TDocuments::~TDocuments() {
+    // The documents die with their set, while their editors still exist: a document left over
+    // would keep a dangling editor for its pending events.
+    qDeleteAll(Items);
+}
 
 TDocument* TDocuments::NewDocument() {
     auto* document = new TDocument(*this);
