@@ -3,12 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// The search settings shared by find, replace and find in files. History lists hold their
-// entries newest first.
+// The search settings shared by the find, replace and find-in-files dialogs. The history lists
+// hold their entries newest first; Backward and SearchText are never stored.
 struct TSROptions {
     bool MatchCase = false;
     bool WholeWord = false;
-    bool Backward = false; // not stored: set by find previous, cleared by find next
+    bool Backward = false;
     bool SelectedOnly = false;
     bool RegExp = false;
     bool SubDir = false;
@@ -16,5 +16,5 @@ struct TSROptions {
     QStringList ReplaceList;
     QStringList FolderList;
     QStringList FileTypeList{QStringLiteral("*.*")};
-    QString SearchText; // not stored: the text a repeated search looks for
+    QString SearchText;
 };
