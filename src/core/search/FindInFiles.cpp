@@ -77,6 +77,10 @@ void TFindInFiles::ReplaceInFile(const LoadedFile& file) {
     if (replaced.Count == 0)
         return; // a file without replacements is not written
     WriteFileAtomically(file.Path, replaced.Bytes);
+    // The new file has an identity of its own; a link to it must not rewrite it again.
+    FileIdentity rewritten;
+    if (IdentityOf(file.Path, rewritten))
+        m_rewrittenFiles.insert(rewritten);
     m_results.append({file.Path, {}, replaced.Count});
     m_totalFound += replaced.Count;
     m_currentFile = file.Path;

@@ -188,7 +188,8 @@ TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWord
     QStringEncoder encoder(ansiCodePage.toLatin1().constData());
     if (!encoder.isValid())
         encoder = QStringEncoder("windows-1251");
-    (void)encoder.encode(replaceText);
+    const QByteArray encoded = encoder.encode(replaceText); // the conversion is lazy
+    (void)encoded;
     m_replaceAnsiValid = !encoder.hasError();
 }
 
