@@ -17,12 +17,10 @@ QIcon RowIcon(const QString& themeName, QStyle::StandardPixmap fallback) {
 
 TFileResultList::TFileResultList(bool isReplace, QWidget* parent)
     : QTreeWidget(parent), m_isReplace(isReplace) {
-    setObjectName(isReplace ? QStringLiteral("vtReplaceInFiles")
-                            : QStringLiteral("vtFindInFiles"));
+    setObjectName(isReplace ? QStringLiteral("vtReplaceInFiles") : QStringLiteral("vtFindInFiles"));
     setHeaderLabels(isReplace ? QStringList{QStringLiteral("Файл"), QStringLiteral("Кол-во замен")}
                               : QStringList{QStringLiteral("Файл"), QStringLiteral("Кол-во"),
-                                            QStringLiteral("Строка"),
-                                            QStringLiteral("Позиция")});
+                                            QStringLiteral("Строка"), QStringLiteral("Позиция")});
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < columnCount(); ++column)
@@ -69,23 +67,22 @@ void TFileResultList::Fill(const QList<TResultRec>& results) {
         }
         QTreeWidgetItem* file =
             AddRow(nullptr, {rec.FileName, false, 0, 0},
-                   {rec.FileName, QString::number(rec.Hits.size()), QString(), QString()},
-                   index++);
+                   {rec.FileName, QString::number(rec.Hits.size()), QString(), QString()}, index++);
         file->setIcon(0, rec.Hits.isEmpty() ? hitIcon : fileIcon);
         int hitIndex = 0;
         for (const TResultHit& hit : rec.Hits)
-            AddRow(file, {rec.FileName, false, hit.Line, hit.Column},
-                   {rec.FileName, QString(), QString::number(hit.Line),
-                    QString::number(hit.Column)},
-                   hitIndex++)
+            AddRow(
+                file, {rec.FileName, false, hit.Line, hit.Column},
+                {rec.FileName, QString(), QString::number(hit.Line), QString::number(hit.Column)},
+                hitIndex++)
                 ->setIcon(0, hitIcon);
     }
     setUpdatesEnabled(true);
 }
 
 TResultNode TFileResultList::Node(const QTreeWidgetItem* item) const {
-    return {item->data(0, FileNameRole).toString(), m_isReplace,
-            item->data(0, LineRole).toInt(), item->data(0, ColumnRole).toInt()};
+    return {item->data(0, FileNameRole).toString(), m_isReplace, item->data(0, LineRole).toInt(),
+            item->data(0, ColumnRole).toInt()};
 }
 
 void TFileResultList::RowDoubleClicked(QTreeWidgetItem* item) {

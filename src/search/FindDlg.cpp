@@ -29,8 +29,7 @@ QGroupBox* Group(const QString& title, const QList<QWidget*>& widgets) {
 } // namespace
 
 TFindDlg::TFindDlg(QWidget* owner, QsciScintilla* editor, TSROptions& options)
-    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint), m_editor(editor),
-      m_options(options) {
+    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint), m_editor(editor), m_options(options) {
     setObjectName(QStringLiteral("FindDlg"));
     setWindowTitle(QStringLiteral("Поиск"));
     cbFind = new QComboBox(this);
@@ -51,13 +50,10 @@ TFindDlg::TFindDlg(QWidget* owner, QsciScintilla* editor, TSROptions& options)
     cbxRegExp->setChecked(options.RegExp);
     rbForward = new QRadioButton(QStringLiteral("Вперед"), this);
     rbBackward = new QRadioButton(QStringLiteral("Назад"), this);
-    (options.Backward ? rbBackward : rbForward)->setChecked(true);
     rbEverywhere = new QRadioButton(QStringLiteral("Везде"), this);
     rbSelectedText = new QRadioButton(QStringLiteral("Выделенный текст"), this);
-    (options.SelectedOnly ? rbSelectedText : rbEverywhere)->setChecked(true);
     rbFromCursor = new QRadioButton(QStringLiteral("От курсора"), this);
     rbWholeText = new QRadioButton(QStringLiteral("Полный поиск"), this);
-    rbWholeText->setChecked(true);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setDefault(true);
@@ -71,11 +67,15 @@ TFindDlg::TFindDlg(QWidget* owner, QsciScintilla* editor, TSROptions& options)
     m_boxes->addWidget(cbFind, 0, 1);
     m_boxes->addWidget(btnRegExp, 0, 2);
     auto* groups = new QGridLayout;
-    groups->addWidget(Group(QStringLiteral("Опции"), {cbxMatchCase, cbxWholeWords, cbxRegExp}),
-                      0, 0);
+    groups->addWidget(Group(QStringLiteral("Опции"), {cbxMatchCase, cbxWholeWords, cbxRegExp}), 0,
+                      0);
     groups->addWidget(Group(QStringLiteral("Направление"), {rbForward, rbBackward}), 0, 1);
     groups->addWidget(Group(QStringLiteral("Поиск"), {rbEverywhere, rbSelectedText}), 1, 0);
     groups->addWidget(Group(QStringLiteral("Начало поиска"), {rbFromCursor, rbWholeText}), 1, 1);
+    // Checked once in their groups, which make each pair exclusive.
+    (options.Backward ? rbBackward : rbForward)->setChecked(true);
+    (options.SelectedOnly ? rbSelectedText : rbEverywhere)->setChecked(true);
+    rbWholeText->setChecked(true);
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch();
     m_buttons->addWidget(btnOK);

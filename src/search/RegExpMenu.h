@@ -10,5 +10,4 @@ class QWidget;
 // item calls `picked` with the text it stands for.
 QToolButton* CreateFindRegExpButton(QWidget* parent, std::function<void(const QString&)> picked);
 // The button beside the replacement box: its one item stands for "$0".
-QToolButton* CreateReplaceRegExpButton(QWidget* parent,
-                                       std::function<void(const QString&)> picked);
+QToolButton* CreateReplaceRegExpButton(QWidget* parent, std::function<void(const QString&)> picked);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 TReplaceDlg::TReplaceDlg(QWidget* owner, QsciScintilla* editor, TSROptions& options)
     : TFindDlg(owner, editor, options) {
