@@ -68,7 +68,7 @@ void TFileResultList::Fill(const QList<TResultRec>& results) {
         QTreeWidgetItem* file =
             AddRow(nullptr, {rec.FileName, false, 0, 0},
                    {rec.FileName, QString::number(rec.Hits.size()), QString(), QString()}, index++);
-        file->setIcon(0, rec.Hits.isEmpty() ? hitIcon : fileIcon);
+        file->setIcon(0, fileIcon);
         int hitIndex = 0;
         for (const TResultHit& hit : rec.Hits)
             AddRow(
