@@ -2,7 +2,9 @@
 
 #include "search/FindInFiles.h"
 
+#include <charconv>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -60,6 +62,31 @@ QString ParseArguments(const QStringList& arguments, bool replace, TFindInFilesP
     return {};
 }
 
+// Lines of text and numbers, written to stdout in large pieces.
+class Output {
+public:
+    void Line(const QByteArray& text, std::initializer_list<int> numbers, char separator = '\t') {
+        m_buffer.append(text);
+        for (int number : numbers) {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+            m_buffer.append(separator);
+            m_buffer.append(digits, end - digits);
+        }
+        m_buffer.append('\n');
+        if (m_buffer.size() >= kChunk)
+            Flush();
+    }
+    void Flush() {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
+        m_buffer.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    QByteArray m_buffer;
+};
+
 } // namespace
 
 int RunFindCommand(const QStringList& arguments, bool replace) {
@@ -71,14 +98,16 @@ int RunFindCommand(const QStringList& arguments, bool replace) {
     TFindInFiles run(params);
     run.Execute();
 
+    Output out;
     for (const TResultRec& rec : run.Results()) {
         const QByteArray path = rec.FileName.toUtf8();
         if (replace)
-            std::printf("%s\t%d\n", path.constData(), rec.Count);
+            out.Line(path, {rec.Count});
         for (const TResultHit& hit : rec.Hits)
-            std::printf("%s\t%d\t%d\n", path.constData(), hit.Line, hit.Column);
+            out.Line(path, {hit.Line, hit.Column});
     }
-    std::printf("total %d\n", run.TotalFound());
+    out.Line("total", {run.TotalFound()}, ' ');
+    out.Flush();
     for (const TFailedFile& failed : run.Failures())
         std::fprintf(stderr, "kestrune-cli: %s: %s\n", failed.FileName.toUtf8().constData(),
                      failed.Reason.toUtf8().constData());

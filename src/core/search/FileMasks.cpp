@@ -35,13 +35,20 @@ FileMasks::FileMasks(const QString& maskText) {
         if (mask.isEmpty())
             continue;
         m_masks << mask;
-        m_patterns << MaskPattern(mask);
+        const QString ending = mask.mid(1);
+        const bool plainEnding = mask.startsWith(u'*') && !ending.isEmpty() &&
+                                 !ending.contains(u'*') && !ending.contains(u'?') &&
+                                 !ending.endsWith(QLatin1String(".*"));
+        m_patterns << (plainEnding ? Pattern{ending, {}} : Pattern{{}, MaskPattern(mask)});
     }
 }
 
 int FileMasks::MatchingMask(const QString& name) const {
-    for (qsizetype i = 0; i < m_patterns.size(); ++i)
-        if (m_patterns.at(i).match(name).hasMatch())
+    for (qsizetype i = 0; i < m_patterns.size(); ++i) {
+        const Pattern& pattern = m_patterns.at(i);
+        if (pattern.ending.isEmpty() ? pattern.expression.match(name).hasMatch()
+                                     : name.endsWith(pattern.ending, Qt::CaseInsensitive))
             return int(i);
+    }
     return -1;
 }

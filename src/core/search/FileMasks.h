@@ -18,6 +18,12 @@ public:
     int MatchingMask(const QString& name) const;
 
 private:
+    // A mask "*" followed by a plain ending ("*.php") is matched by that ending alone.
+    struct Pattern {
+        QString ending;
+        QRegularExpression expression;
+    };
+
     QStringList m_masks;
-    QList<QRegularExpression> m_patterns;
+    QList<Pattern> m_patterns;
 };
