@@ -3,6 +3,8 @@
 #include "ProgramHome.h"
 #include "app/AutoCloseBrackets.h"
 #include "app/Dialogs.h"
+#include "codemodel/CodeAssist.h"
+#include "codemodel/CodeInspector.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "settings/EditorOptions.h"
@@ -12,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -65,6 +68,14 @@ void TMainForm::FormCreate() {
     pmOpenPaste->addAction(QStringLiteral("Вставить..."), this, &TMainForm::InsertDroppedFile);
     pmOpenPaste->addAction(QStringLiteral("Вставить имя файла"), this,
                            &TMainForm::InsertDroppedFileName);
+
+    CodeAssist = new TCodeAssist(*this);
+    auto* dpCode = new QDockWidget(QStringLiteral("Инспектр кода"), this);
+    dpCode->setObjectName(QStringLiteral("dpCode"));
+    dpCode->setWidget(CodeAssist->Inspector());
+    addDockWidget(Qt::LeftDockWidgetArea, dpCode);
+    if (const auto warning = TCodeAssist::LoadHintsAndCompletion())
+        CurrentDialogs().Warning(this, *warning);
 }
 
 void TMainForm::FormShow() {

@@ -8,6 +8,7 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
+class TCodeAssist;
 class TDocument;
 
 // The one main window: the document tabs and editors, menus, status bar; it creates the
@@ -28,6 +29,8 @@ public:
     QLabel* StatusPane4 = nullptr;
     QMenu* pmOpenPaste = nullptr;
     QString DroppedFile;
+    // The code inspector, completion list and hints.
+    TCodeAssist* CodeAssist = nullptr;
 
     // A later start handed this path over: open it and come to the front.
     void OpenHandedOffFile(const QString& path);

@@ -1,4 +1,7 @@
 // kestrune-cli: the editor's engines from the command line, no window needed.
+#include "cli/FindCommand.h"
+#include "cli/ModelCommand.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -22,5 +25,10 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();
+    const QString& command = args.first();
+    if (command == QLatin1String("model"))
+        return RunModelCommand(args.mid(1));
+    if (command == QLatin1String("find") || command == QLatin1String("replace"))
+        return RunFindCommand(args.mid(1), command == QLatin1String("replace"));
     return Usage();
 }

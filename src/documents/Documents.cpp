@@ -27,7 +27,8 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
 }
 
 TDocuments::~TDocuments() {
-    // The documents go with the set: a document left behind would outlive its editor.
+    // The documents die with their set, while their editors still exist: a document left over
+    // would keep a dangling editor for its pending events.
     qDeleteAll(Items);
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// kestrune-cli model [--hints] FILE: parses FILE as the code inspector does and prints the code
+// model as JSON, or with --hints the parameter hint lines "name=signature". Returns the exit
+// status: 0, 1 when the file cannot be read, 2 on bad arguments.
+int RunModelCommand(const QStringList& args);

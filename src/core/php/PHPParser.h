@@ -1,0 +1,72 @@
+#pragma once
+
+#include "php/CodeElements.h"
+#include "php/FoldedName.h"
+#include "php/PHPDefinition.h"
+#include "php/PHPScanner.h"
+#include "php/ParserLists.h"
+#include "text/TextCodec.h"
+
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Reads PHP code (HTML with embedded PHP, or plain PHP) and records its declarations: includes,
+// define constants, global variables, functions, and classes (also interfaces, traits and
+// enums) with their properties and methods. It follows every include whose file exists, parsing
+// it with a child parser. Everything found is published into a code model (CodeModel() unless
+// another is given); the parser's own lists hold what was found in its own text.
+//
+// Shallow and tolerant: it reacts to a handful of lead characters and keywords, skips whatever
+// does not fit, and never fails. The source is UTF-8, lines joined with CR LF.
+//
+// Use: CodeModel().Clear(); TPHPParser parser(text, true); parser.FileName = "index.php";
+// parser.BasePath = "/site/"; parser.Parse(); then read the parser's lists while it lives, and
+// CodeModel() until its next Clear.
+class TPHPParser final : public TPHPScanner {
+public:
+    TPHPParser(QByteArray source, bool caseSensitive, TPHPDefinition& model = CodeModel());
+
+    // Parses once: records, follows includes, then publishes into the model.
+    void Parse() override;
+
+    // Stamped on the elements this parser creates.
+    QString FileName;
+    // Folder, ending in "/" or empty, against which include names are resolved.
+    QString BasePath;
+    // Code page of included files that are not UTF-8.
+    QString AnsiCodePage = kDefaultAnsiCodePage;
+
+    // What this parser found in its own text, in source order; the elements belong to the model.
+    const std::vector<TPHPClass*>& Classes() const { return m_lists.Classes(); }
+    const std::vector<TPHPInclude*>& Includes() const { return m_lists.Includes(); }
+    const std::vector<TPHPDefine*>& Defines() const { return m_lists.Defines(); }
+    const std::vector<TPHPFunction*>& Functions() const { return m_lists.Functions(); }
+    const std::vector<TPHPVariable*>& Variables() const { return m_lists.Variables(); }
+
+private:
+    // The files followed during one parse, shared by a parser and its children.
+    using IncludeTrail = QSet<QString>;
+    // Each handler is entered with Pos on its trigger and leaves Pos on the last character it
+    // took, or on the trigger when it gives up.
+    void ScanTopLevel();
+    bool ParseClass(std::string_view keyword);
+    void ScanClassBody(TPHPClass& owner);
+    std::unique_ptr<TPHPFunction> ParseFunction();
+    void ScanParams(std::vector<TPHPParam>& params);
+    void ScanBody(TPHPFunction& function);
+    void ReadReturn(TPHPFunction& function);
+    std::unique_ptr<TPHPVariable> ParseVariable(FoldedNameSet& names);
+    bool ParseDefine();
+    bool ParseInclude();
+    void FollowInclude(QString name);
+    void Stamp(TPHPCodeElement& element, int start, int nameStart, int nameEnd);
+
+    TPHPDefinition& m_model;
+    IncludeTrail* m_trail = nullptr;
+    int m_includeDepth = 0;
+    ParserLists m_lists;
+    FoldedNameSet m_variableNames;
+};

@@ -1,0 +1,74 @@
+#include "php/ParserLists.h"
+
+namespace {
+
+void Convert(TPHPCodeElement& element, const CharPositions& characters) {
+    const int end = element.Start + element.Length;
+    element.NamePos = characters(element.NamePos);
+    const int start = characters(element.Start);
+    if (element.Length > 0)
+        element.Length = characters(end) - start;
+    element.Start = start;
+}
+
+template <typename Element>
+void ConvertAll(const std::vector<Element*>& list, const CharPositions& characters) {
+    for (Element* element : list)
+        Convert(*element, characters);
+}
+
+template <typename Element>
+void Hand(std::vector<std::unique_ptr<Element>>& elements, TPHPDefinition& model) {
+    for (auto& element : elements)
+        model.Add(std::move(element));
+    elements.clear();
+}
+
+} // namespace
+
+void ParserLists::Add(std::unique_ptr<TPHPClass> element, std::string_view name) {
+    m_classes.push_back(element.get());
+    m_classesByName.emplace(name, element.get());
+    m_newClasses.push_back(std::move(element));
+}
+
+void ParserLists::Add(std::unique_ptr<TPHPDefine> element) {
+    m_defines.push_back(element.get());
+    m_newDefines.push_back(std::move(element));
+}
+
+void ParserLists::Add(std::unique_ptr<TPHPFunction> element) {
+    m_functions.push_back(element.get());
+    m_newFunctions.push_back(std::move(element));
+}
+
+void ParserLists::Add(std::unique_ptr<TPHPVariable> element) {
+    m_variables.push_back(element.get());
+    m_newVariables.push_back(std::move(element));
+}
+
+const TPHPClass* ParserLists::ClassNamed(std::string_view name) const {
+    const auto found = m_classesByName.find(name);
+    return found == m_classesByName.end() ? nullptr : found->second;
+}
+
+void ParserLists::ConvertPositions(const CharPositions& characters) {
+    for (TPHPClass* owner : m_classes) {
+        Convert(*owner, characters);
+        for (auto& method : owner->Functions)
+            Convert(*method, characters);
+        for (auto& property : owner->Variables)
+            Convert(*property, characters);
+    }
+    ConvertAll(m_includes, characters);
+    ConvertAll(m_defines, characters);
+    ConvertAll(m_functions, characters);
+    ConvertAll(m_variables, characters);
+}
+
+void ParserLists::PublishTo(TPHPDefinition& model) {
+    Hand(m_newClasses, model);
+    Hand(m_newDefines, model);
+    Hand(m_newFunctions, model);
+    Hand(m_newVariables, model);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "php/CodeElements.h"
+#include "php/PHPDefinition.h"
+
+#include <QString>
+#include <QStringList>
+
+// The parameter text of a function, as completion and the hints show it: « w [, h ]» for the
+// parameters w and h (h with a default), « void» when there are none.
+QString ParamText(const TPHPFunction& function);
+
+// «func area ( w [, h ] ) - User function - shapes.php»: return type, name, parameter text and
+// the file the function was found in.
+QString SignatureLine(const TPHPFunction& function);
+
+// The lines "name=signature line" of the parameter hints: one per function of the model, then
+// one per method of each of its classes, in the model's order.
+QStringList DocumentHintLines(const TPHPDefinition& model);

@@ -1,0 +1,12 @@
+<?php
+function&ref() {}
+function(
+$f = function ($x) { return $x; };
+function &byref() { return $GLOBALS; }
+function	tabbed() {}
+function
+nextline() {}
+use function App\helper;
+function   spaced   ($a) {}
+function noparens {}
+function last() {}

@@ -1,0 +1,4 @@
+<?php
+include 'input.php';
+include 'b.php';
+function inB() {}

@@ -1,0 +1,3 @@
+<?php
+include 'd.php';
+function fromB($x) { return 1; }

@@ -1,0 +1,2 @@
+<?php
+class FromC { function method() {} }

@@ -1,0 +1,5 @@
+<?php
+function complete() {}
+function open() {
+  if (1) {
+    return 2;

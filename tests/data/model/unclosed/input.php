@@ -1,0 +1,4 @@
+<?php
+class Open {
+  function inside() { return 1; }
+$s = "unclosed string; function notSeen() {}
