@@ -4,6 +4,7 @@
 #include "app/Docks.h"
 #include "app/EditorMenu.h"
 #include "app/ExplorerPanel.h"
+#include "app/IconTheme.h"
 #include "app/MainMenu.h"
 #include "app/Toolbars.h"
 
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 TMainLayout::TMainLayout(QMainWindow* window, QTabBar* tabs, QWidget* editors) : QObject(window) {
+    UseIconTheme();
     actlMain = new TCommands(window);
     AddMainMenuEntries(*actlMain);
     EditorMenu = new TEditorMenu(*actlMain);
