@@ -49,6 +49,7 @@ private:
                                  QFileDialog::AcceptMode mode) {
         QFileDialog dialog(parent, caption, path, filter);
         dialog.setAcceptMode(mode);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
         const QStringList filters = filter.split(QStringLiteral(";;"));

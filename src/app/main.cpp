@@ -1,10 +1,47 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ProgramHome.h"
+#include "app/Application.h"
+#include "app/MainForm.h"
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString ResolveHome(const CommandLine& commandLine) {
+    ProgramHomeInputs inputs;
+    inputs.homeArgument = commandLine.home;
+    inputs.homeEnvironment = qEnvironmentVariable("KESTRUNE_HOME");
+    inputs.executableFolder = QCoreApplication::applicationDirPath();
+    inputs.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    inputs.userHome = QDir::homePath();
+    inputs.shippedDataFolders = {QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/../share/kestrune"),
+                                 QStringLiteral("/usr/share/kestrune")};
+    return ResolveProgramHome(inputs);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kestrune"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    KestruneApplication app(argc, argv);
+    const CommandLine commandLine = ParseCommandLine(app.arguments());
+    const QString home = ResolveHome(commandLine);
+    SetProgramHome(home);
+
+    const QString file =
+        commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
+    SingleInstance instance(home);
+    if (!instance.TryBecomeFirst()) {
+        instance.HandOff(file);
+        return 0;
+    }
+
+    TMainForm window(file);
+    QObject::connect(&instance, &SingleInstance::FileHandedOff, &window,
+                     &TMainForm::OpenHandedOffFile);
     window.show();
     return app.exec();
 }

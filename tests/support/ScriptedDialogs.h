@@ -23,9 +23,11 @@ public:
     QStringList messages; // texts of every message box shown
 
     QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& text,
-                                        QMessageBox::StandardButtons) override {
+                                        QMessageBox::StandardButtons choices) override {
         messages << text;
-        return Take(buttons, QMessageBox::Ok);
+        if (choices == QMessageBox::Ok) // nothing to decide
+            return QMessageBox::Ok;
+        return Take(buttons, QMessageBox::Cancel);
     }
     QString OpenFileName(QWidget*, const QString&, const QString&, const QString&,
                          int* filterIndex) override {

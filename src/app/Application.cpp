@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+
+KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Kestrune"));
+    setApplicationDisplayName(QStringLiteral("Kestrune"));
+}
+
+bool KestruneApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        CurrentDialogs().Error(activeWindow(), QString::fromStdString(error.what()));
+    } catch (...) {
+        CurrentDialogs().Error(activeWindow(), QStringLiteral("Неизвестная ошибка"));
+    }
+    return false;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--home") && i + 1 < arguments.size()) {
+            result.home = arguments.at(++i);
+        } else if (argument.startsWith(QStringLiteral("--home="))) {
+            result.home = argument.mid(7);
+        } else if (result.file.isEmpty()) {
+            result.file = argument;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class AutoCloseBrackets;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class TDocument;
+
+// The one main window: the document tabs and editors, menus, status bar; it creates the
+// application-wide stores at start and frees them when it closes.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `commandLineFile` is opened on first show (empty: none).
+    explicit TMainForm(const QString& commandLineFile = QString());
+    ~TMainForm() override;
+
+    QTabBar* JvTabDoc = nullptr;
+    QStackedWidget* pnEditor = nullptr;
+    QLabel* StatusPane1 = nullptr;
+    QLabel* StatusPane2 = nullptr;
+    QLabel* StatusPane3 = nullptr;
+    QLabel* StatusPane4 = nullptr;
+    QMenu* pmOpenPaste = nullptr;
+    QString DroppedFile;
+
+    // A later start handed this path over: open it and come to the front.
+    void OpenHandedOffFile(const QString& path);
+    // Offers open / insert / insert name for the first of `paths`, at the mouse position.
+    void FilesDropped(const QStringList& paths);
+    // Runs the drop menu's items directly (what the popup's items call).
+    void OpenDroppedFile();
+    void InsertDroppedFile();
+    void InsertDroppedFileName();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void CreateFileAndWindowMenus();
+    void CreateStatusBar();
+    void CurrentDocumentChanged(TDocument* document);
+    void UpdateStatus(TDocument* document);
+    void FillOpenDocumentsMenu(QMenu* menu);
+
+    QString m_commandLineFile;
+    bool m_shown = false;
+    AutoCloseBrackets* m_autoClose = nullptr;
+};

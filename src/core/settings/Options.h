@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "search/SearchOptions.h"
+#include "settings/WindowPlacement.h"
+#include "text/TextCodec.h"
+
+// Paths of the help files.
+struct THelp {
+    QString PHPHelp;
+    QString HTMHelp;
+    QString CSSHelp;
+    QString SQLHelp;
+};
+
+// The PHP interpreter settings, section [PHP].
+struct TPHP {
+    QString Interpreter;
+    QString SettingsFile;
+    bool UseSettings = false;
+    bool UseLocalServer = false;
+    QString LocalServerPath;
+    QString LocalServerPort = QStringLiteral("8080");
+};
+
+// The program's settings, kept in memory and persisted in Settings.ini. The file is touched at
+// three moments only: every key is read at creation, SaveOptions writes what the options dialog
+// edits, SaveOnExit writes the window placement, the tips switch and the search settings. The
+// initial values below are the defaults a missing file or key gives.
+class TOptions {
+public:
+    // Reads every key of `iniPath` and places the main window through `window`.
+    explicit TOptions(QString iniPath, WindowPlacer window = {});
+
+    // Writes the keys the options dialog edits, all in one replacement of the file; throws
+    // IniFileError when the file cannot be written, leaving it as it was.
+    void SaveOptions();
+    // The shut-down writes. The main window calls this before freeing the options, while it can
+    // still tell its placement; it throws like SaveOptions.
+    void SaveOnExit();
+
+    bool ShowLineColor = true;
+    bool RightEdgeVisible = true;   // key "ShowGutter"
+    int ActiveLineColor = 16381168; // $00BBGGRR: $F9F4F0, a pale blue-grey
+    int RightEdge = 80;
+    int GutterWidth = 38;
+    bool GroupUndo = true;
+    int MaxUndo = 100;
+    bool GutterVisible = true; // key "ShowLine"
+    bool ShowNumber = true;
+    int HintColor = 16777215;
+    bool ShowAbout = true;
+    bool ShowAdvices = true;
+    bool AutoSave = false;
+    int AutoSaveTime = 5;
+    bool NewDocument = true;
+    QString Associations; // comma-separated extensions
+    QString IniPath;
+    bool Bracket = true;
+    bool SpacesInTabs = true;
+    int TabWidth = 2;
+    // Closing character typed after "{", "[", "(", '"' and "'", in that order.
+    std::array<bool, 5> AutoClose{true, true, true, true, true};
+    QString FontName = QStringLiteral("Courier New");
+    quint8 FontSize = 10; // the stored integer's low 8 bits
+    QString AnsiCodePage = kDefaultAnsiCodePage;
+    THelp Help;
+    TSROptions Search;
+    TPHP PHP;
+
+private:
+    WindowPlacer m_window;
+};
+
+// The process-wide settings, set by the main window when it is created.
+extern TOptions* Options;

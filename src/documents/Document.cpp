@@ -1,0 +1,167 @@
+#include "documents/Document.h"
+
+#include "app/Dialogs.h"
+#include "codemodel/ReparseTrigger.h"
+#include "documents/Documents.h"
+#include "text/AtomicFile.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <Qsci/qsciscintilla.h>
+
+TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
+    Editor = new QsciScintilla(owner.EditorPanel());
+    Editor->setFrameShape(QFrame::NoFrame);
+    Editor->setUtf8(true);
+    Editor->setEolMode(QsciScintilla::EolWindows);
+    Editor->viewport()->installEventFilter(this);
+    ApplyOptions();
+    owner.AttachEditor(*this);
+    connect(Editor, &QsciScintilla::textChanged, this, &TDocument::EditorTextChanged);
+    connect(Editor, &QsciScintilla::modificationChanged, this, &TDocument::EditorTextChanged);
+    connect(Editor, &QsciScintilla::cursorPositionChanged, this, &TDocument::EditorStatusChanged);
+    connect(Editor, &QsciScintilla::selectionChanged, this, &TDocument::EditorStatusChanged);
+}
+
+TDocument::~TDocument() {
+    delete Editor;
+}
+
+void TDocument::InsertText(const QString& text) {
+    Editor->beginUndoAction();
+    if (Editor->hasSelectedText())
+        Editor->removeSelectedText();
+    int line = 0, index = 0;
+    Editor->getCursorPosition(&line, &index);
+    Editor->insertAt(text, line, index);
+    // Leave the caret after the inserted text, as typing would.
+    const int start = Editor->positionFromLineIndex(line, index);
+    const int end = start + int(text.toUtf8().size());
+    Editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
+    Editor->endUndoAction();
+    Refresh();
+}
+
+void TDocument::Refresh() {
+    Editor->recolor();
+    Editor->viewport()->update();
+}
+
+void TDocument::LoadFromFile(const QString& fileName) {
+    m_owner.ChooseHighlighterFor(*this, fileName);
+    const DecodedText decoded = ReadTextFile(fileName, m_owner.AnsiCodePage());
+    Encoding = decoded.encoding;
+    // Lines end with CR LF inside the editor whatever the file had, as a save writes them.
+    const QStringList lines = SplitLines(decoded.text);
+    Editor->setText(lines.join(QStringLiteral("\r\n")));
+    Editor->setModified(false);
+    Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    Editor->setCursorPosition(0, 0);
+    SetFileName(fileName);
+    HasFile = true;
+    Refresh();
+    RequestReparse();
+}
+
+QString TDocument::SavedText() const {
+    return JoinLinesCrLf(SplitLines(Editor->text()));
+}
+
+bool TDocument::Save() {
+    if (!HasFile) {
+        const QString name = m_owner.AskSaveName();
+        if (name.isEmpty())
+            return false;
+        SetFileName(name);
+    }
+    WriteFileAtomically(FileName, EncodeText(SavedText(), Encoding));
+    Editor->setModified(false);
+    HasFile = true;
+    emit TabChanged(this);
+    return true;
+}
+
+bool TDocument::QuerySave() {
+    if (!Modified())
+        return true;
+    const auto answer = CurrentDialogs().Question(
+        m_owner.Window(), QStringLiteral("Сохранить изменения в \"%1\"\t").arg(FileName),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::No)
+        return true;
+    return m_owner.SaveReportingErrors(*this) && !Modified();
+}
+
+void TDocument::Activate() {
+    m_owner.SelectTabOf(*this);
+    EditorTextChanged();
+    EditorStatusChanged();
+    m_owner.ShowEditor(*this);
+    Editor->setFocus();
+}
+
+void TDocument::ApplyOptions() {
+    m_owner.ApplyOptionsTo(*Editor);
+}
+
+bool TDocument::Modified() const {
+    return Editor->isModified();
+}
+
+bool TDocument::SelAvail() const {
+    return Editor->hasSelectedText();
+}
+
+QString TDocument::Caption() const {
+    return HasFile || QFileInfo(FileName).isAbsolute() ? QFileInfo(FileName).fileName() : FileName;
+}
+
+void TDocument::SetFileName(const QString& fileName) {
+    FileName = fileName;
+    emit TabChanged(this);
+}
+
+void TDocument::EditorTextChanged() {
+    emit TabChanged(this);
+    emit StatusChanged(this);
+    // The editor moves the caret after it reports the change: look at it once it has.
+    QTimer::singleShot(0, this, [this] {
+        int line = 0, index = 0;
+        Editor->getCursorPosition(&line, &index);
+        const QString text = Editor->text(line);
+        // The caret column counts from 1; the hint opens only past column 3.
+        if (index + 1 > 3 && index <= text.size() && text.at(index - 1) == u'(')
+            emit CallHintRequested(this);
+    });
+    RequestReparse();
+}
+
+void TDocument::EditorStatusChanged() {
+    emit StatusChanged(this);
+}
+
+bool TDocument::eventFilter(QObject* watched, QEvent* event) {
+    // Files dragged in from outside are offered to the main window, not pasted as text.
+    if (watched == Editor->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* mime = drop->mimeData();
+        if (mime && mime->hasUrls() && !mime->urls().isEmpty() &&
+            mime->urls().constFirst().isLocalFile()) {
+            drop->acceptProposedAction();
+            if (event->type() == QEvent::Drop) {
+                QStringList paths;
+                for (const QUrl& url : mime->urls())
+                    paths << url.toLocalFile();
+                emit FilesDropped(paths);
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,269 @@
+#include "documents/Documents.h"
+
+#include "app/Dialogs.h"
+#include "codemodel/ReparseTrigger.h"
+#include "documents/Document.h"
+#include "documents/UntitledNames.h"
+#include "text/AtomicFile.h"
+#include "text/TextCodec.h"
+
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <Qsci/qsciscintilla.h>
+
+TDocuments* Documents = nullptr;
+
+TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window)
+    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window) {
+    OpenFilter = DefaultOpenFilters();
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setExpanding(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    connect(m_tabs, &QTabBar::currentChanged, this, &TDocuments::TabSelected);
+    connect(m_tabs, &QTabBar::tabCloseRequested, this, &TDocuments::TabCloseRequested);
+}
+
+TDocuments::~TDocuments() = default;
+
+TDocument* TDocuments::NewDocument() {
+    auto* document = new TDocument(*this);
+    Items.append(document);
+    QStringList names;
+    for (const TDocument* item : std::as_const(Items))
+        if (item != document)
+            names << item->FileName;
+    document->SetFileName(UntitledCaption(names));
+    document->Activate();
+    return document;
+}
+
+TDocument* TDocuments::OpenFile(const QString& fileName) {
+    if (ActivateByName(fileName))
+        return Current();
+    if (!QFileInfo(fileName).isFile()) {
+        CurrentDialogs().Error(m_window,
+                               QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
+        return nullptr;
+    }
+    TDocument* document = NewDocument();
+    try {
+        document->LoadFromFile(fileName);
+    } catch (const std::exception& error) {
+        // The new document stays empty and untitled; the error is reported, nothing is lost.
+        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
+    }
+    return document;
+}
+
+bool TDocuments::ActivateByName(const QString& fileName) {
+    for (TDocument* document : std::as_const(Items)) {
+        if (document->FileName == fileName) {
+            document->Activate();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDocuments::CloseDocument(TDocument* document, bool ask) {
+    if (ask && !document->QuerySave())
+        return false;
+    if (document->HasFile && addToHistory)
+        addToHistory(document->FileName);
+    Items.removeOne(document);
+    const int tab = TabIndexOf(*document);
+    {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->removeTab(tab);
+    }
+    m_editorPanel->removeWidget(document->Editor);
+    delete document;
+    if (!Items.isEmpty()) {
+        Items.last()->Activate();
+    } else {
+        emit CurrentChanged(nullptr);
+        emit LastDocumentClosed();
+    }
+    return true;
+}
+
+bool TDocuments::CloseCurrent() {
+    return HasDocuments() && CloseDocument(Current(), true);
+}
+
+bool TDocuments::CloseAll() {
+    for (qsizetype i = Items.size() - 1; i >= 0; --i) {
+        if (i >= Items.size())
+            continue;
+        if (!CloseDocument(Items.at(i), true))
+            return false;
+    }
+    return true;
+}
+
+void TDocuments::SaveCurrentAs() {
+    if (!HasDocuments())
+        return;
+    const QString name = AskSaveName();
+    if (name.isEmpty())
+        return;
+    TDocument* document = Current();
+    document->HasFile = true;
+    document->SetFileName(name);
+    SaveReportingErrors(*document);
+}
+
+void TDocuments::SaveAll() {
+    for (TDocument* document : std::as_const(Items))
+        SaveReportingErrors(*document);
+}
+
+bool TDocuments::SaveReportingErrors(TDocument& document) {
+    try {
+        return document.Save();
+    } catch (const FileWriteError& error) {
+        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+TDocument* TDocuments::DuplicateCurrent() {
+    if (!HasDocuments())
+        return nullptr;
+    TDocument* original = Current();
+    TDocument* copy = NewDocument();
+    copy->Editor->setText(original->Editor->text());
+    if (copyHighlighter)
+        copyHighlighter(*copy, *original);
+    return copy;
+}
+
+void TDocuments::ApplyOptionsToAll() {
+    for (TDocument* document : std::as_const(Items))
+        document->ApplyOptions();
+}
+
+void TDocuments::LoadFilter(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) {
+        OpenFilter = DefaultOpenFilters();
+        return;
+    }
+    try {
+        OpenFilter = ParseOpenFilters(SplitLines(ReadTextFile(fileName, AnsiCodePage()).text));
+    } catch (const std::exception&) {
+        OpenFilter = DefaultOpenFilters();
+    }
+    if (OpenFilter.isEmpty())
+        OpenFilter = DefaultOpenFilters();
+}
+
+void TDocuments::OpenWithDialog() {
+    int filterIndex = 0;
+    const QString name = CurrentDialogs().OpenFileName(
+        m_window, QStringLiteral("Открыть"), QString(), QtFilterString(OpenFilter), &filterIndex);
+    if (!name.isEmpty())
+        OpenFile(name);
+}
+
+void TDocuments::NextWindow() {
+    if (m_tabs->count() > 0)
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + 1) % m_tabs->count());
+}
+
+void TDocuments::PrevWindow() {
+    if (m_tabs->count() > 0)
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + m_tabs->count() - 1) % m_tabs->count());
+}
+
+bool TDocuments::AnyModified() const {
+    return std::any_of(Items.cbegin(), Items.cend(),
+                       [](const TDocument* document) { return document->Modified(); });
+}
+
+TDocument* TDocuments::Current() const {
+    return DocumentAtTab(m_tabs->currentIndex());
+}
+
+QWidget* TDocuments::EditorPanel() const {
+    return m_editorPanel;
+}
+
+void TDocuments::AttachEditor(TDocument& document) {
+    m_editorPanel->addWidget(document.Editor);
+    const QSignalBlocker blocker(m_tabs);
+    const int index = m_tabs->addTab(document.Caption());
+    m_tabs->setTabData(index, QVariant::fromValue<QObject*>(&document));
+    connect(&document, &TDocument::TabChanged, this, &TDocuments::UpdateTab);
+    connect(&document, &TDocument::StatusChanged, this, &TDocuments::StatusChanged);
+    connect(&document, &TDocument::CallHintRequested, this, &TDocuments::CallHintRequested);
+    connect(&document, &TDocument::FilesDropped, this, &TDocuments::FilesDropped);
+}
+
+void TDocuments::SelectTabOf(const TDocument& document) {
+    const QSignalBlocker blocker(m_tabs);
+    m_tabs->setCurrentIndex(TabIndexOf(document));
+}
+
+void TDocuments::ShowEditor(const TDocument& document) {
+    m_editorPanel->setCurrentWidget(document.Editor);
+    emit CurrentChanged(const_cast<TDocument*>(&document));
+}
+
+QString TDocuments::AskSaveName() {
+    int filterIndex = 0;
+    const QString name =
+        CurrentDialogs().SaveFileName(m_window, QStringLiteral("Сохранить как"), QString(),
+                                      QtFilterString(SaveFilters()), &filterIndex);
+    return name.isEmpty() ? name : NameWithDefaultExtension(name, filterIndex);
+}
+
+void TDocuments::ApplyOptionsTo(QsciScintilla& editor) const {
+    if (applyOptions)
+        applyOptions(editor);
+}
+
+void TDocuments::ChooseHighlighterFor(TDocument& document, const QString& fileName) const {
+    if (chooseHighlighter)
+        chooseHighlighter(document, fileName);
+}
+
+QString TDocuments::AnsiCodePage() const {
+    return ansiCodePage ? ansiCodePage() : kDefaultAnsiCodePage;
+}
+
+void TDocuments::TabSelected(int index) {
+    if (TDocument* document = DocumentAtTab(index)) {
+        document->Activate();
+        RequestReparse();
+    }
+}
+
+void TDocuments::TabCloseRequested(int index) {
+    TDocument* document = DocumentAtTab(index);
+    if (document && document->QuerySave())
+        CloseDocument(document, false);
+}
+
+void TDocuments::UpdateTab(TDocument* document) {
+    const int index = TabIndexOf(*document);
+    if (index < 0)
+        return;
+    m_tabs->setTabText(index, document->Caption() + (document->Modified() ? " *" : ""));
+    m_tabs->setTabToolTip(index, document->FileName);
+}
+
+int TDocuments::TabIndexOf(const TDocument& document) const {
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (DocumentAtTab(i) == &document)
+            return i;
+    return -1;
+}
+
+TDocument* TDocuments::DocumentAtTab(int index) const {
+    if (index < 0 || index >= m_tabs->count())
+        return nullptr;
+    return qobject_cast<TDocument*>(m_tabs->tabData(index).value<QObject*>());
+}

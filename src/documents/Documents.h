@@ -1,0 +1,94 @@
+#pragma once
+
+#include "documents/FileFilters.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QsciScintilla;
+class QStackedWidget;
+class QTabBar;
+class QWidget;
+class TDocument;
+
+// The set of open documents and their tab bar. The selected tab decides the current document.
+class TDocuments : public QObject {
+    Q_OBJECT
+
+public:
+    // `tabs` is the document tab bar, `editorPanel` stacks the editors, `window` owns dialogs.
+    TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window);
+    ~TDocuments() override;
+
+    QList<TDocument*> Items;
+    QList<FileFilter> OpenFilter;
+
+    TDocument* NewDocument();
+    // Activates the document showing exactly this path, or opens the file in a new one. A
+    // missing file shows "Не удалось открыть файл" and returns nullptr.
+    TDocument* OpenFile(const QString& fileName);
+    bool ActivateByName(const QString& fileName);
+    bool CloseDocument(TDocument* document, bool ask);
+    bool CloseCurrent();
+    bool CloseAll();
+    void SaveCurrentAs();
+    void SaveAll();
+    TDocument* DuplicateCurrent();
+    void ApplyOptionsToAll();
+    void LoadFilter(const QString& fileName);
+    // Runs the open dialog and opens the chosen file.
+    void OpenWithDialog();
+    void NextWindow();
+    void PrevWindow();
+
+    bool HasDocuments() const { return !Items.isEmpty(); }
+    bool AnyModified() const;
+    int Count() const { return int(Items.size()); }
+    TDocument* Current() const;
+
+    // Saves `document`; a failed write is reported and leaves it modified. True when written.
+    bool SaveReportingErrors(TDocument& document);
+
+    // Hooks for the layers above: applying settings to an editor, choosing a highlighter from a
+    // file name, the ANSI code page, and the recent-files list.
+    std::function<void(QsciScintilla&)> applyOptions;
+    std::function<void(TDocument&, const QString&)> chooseHighlighter;
+    std::function<void(TDocument& copy, const TDocument& original)> copyHighlighter;
+    std::function<QString()> ansiCodePage;
+    std::function<void(const QString&)> addToHistory;
+
+    // Used by TDocument.
+    QWidget* Window() const { return m_window; }
+    QWidget* EditorPanel() const;
+    void AttachEditor(TDocument& document);
+    void SelectTabOf(const TDocument& document);
+    void ShowEditor(const TDocument& document);
+    QString AskSaveName();
+    void ApplyOptionsTo(QsciScintilla& editor) const;
+    void ChooseHighlighterFor(TDocument& document, const QString& fileName) const;
+    QString AnsiCodePage() const;
+
+signals:
+    // The current document changed, or the last one closed (nullptr).
+    void CurrentChanged(TDocument* document);
+    void StatusChanged(TDocument* document);
+    void CallHintRequested(TDocument* document);
+    void FilesDropped(const QStringList& paths);
+    void LastDocumentClosed();
+
+private:
+    void TabSelected(int index);
+    void TabCloseRequested(int index);
+    void UpdateTab(TDocument* document);
+    int TabIndexOf(const TDocument& document) const;
+    TDocument* DocumentAtTab(int index) const;
+
+    QTabBar* m_tabs;
+    QStackedWidget* m_editorPanel;
+    QWidget* m_window;
+};
+
+// The application-wide document set.
+extern TDocuments* Documents;

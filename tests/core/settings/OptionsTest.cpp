@@ -1,0 +1,263 @@
+#include "settings/Options.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "settings/AutoClose.h"
+#include "settings/IniFile.h"
+#include "support/Unprivileged.h"
+
+namespace {
+
+class OptionsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("Settings.ini");
+    WindowPlacement placed{{0, 0, 0, 0}, false};
+    WindowPlacement current;
+
+    WindowPlacer Window() {
+        return {[this](const WindowPlacement& p) { placed = p; }, [this] { return current; }};
+    }
+    void Put(const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Bytes() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
+    TOptions o(path, Window());
+    EXPECT_EQ(o.IniPath, path);
+    EXPECT_TRUE(placed.Maximized);
+    EXPECT_EQ(placed.Normal, QRect(110, 100, 806, 544));
+    EXPECT_EQ(o.FontName, QString("Courier New"));
+    EXPECT_EQ(o.FontSize, 10);
+    EXPECT_EQ(o.TabWidth, 2);
+    EXPECT_TRUE(o.ShowNumber);
+    EXPECT_TRUE(o.GutterVisible);
+    EXPECT_TRUE(o.RightEdgeVisible);
+    EXPECT_EQ(o.RightEdge, 80);
+    EXPECT_EQ(o.ActiveLineColor, 0xF9F4F0);
+    EXPECT_TRUE(o.ShowLineColor);
+    for (bool on : o.AutoClose)
+        EXPECT_TRUE(on);
+    EXPECT_EQ(o.GutterWidth, 38);
+    EXPECT_EQ(o.MaxUndo, 100);
+    EXPECT_EQ(o.HintColor, 0xFFFFFF);
+    EXPECT_FALSE(o.AutoSave);
+    EXPECT_EQ(o.AutoSaveTime, 5);
+    EXPECT_EQ(o.AnsiCodePage, QString("windows-1251"));
+    EXPECT_EQ(o.Search.FileTypeList, QStringList{"*.*"});
+    EXPECT_TRUE(o.Search.FindList.isEmpty());
+    EXPECT_EQ(o.PHP.LocalServerPort, QString("8080"));
+    EXPECT_TRUE(o.PHP.Interpreter.isEmpty());
+    EXPECT_FALSE(QFile::exists(path)); // reading creates nothing
+}
+
+TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
+    Put("[form]\r\nLeft=5\r\nTop=6\r\nWidth=700\r\nHeight=500\r\nMaximized=0\r\n"
+        "[OPTIONS]\r\nActiveLineColor=255\r\nRightEdge=100\r\nMaxUndo=7\r\nGutterWidth=20\r\n"
+        "TabWidth=4\r\nShowLine=0\r\nShowNumber=0\r\nShowGutter=0\r\nGroupUndo=0\r\n"
+        "ShowLineColor=0\r\nSpacesInTabs=0\r\ncb_1=0\r\ncb_3=0\r\ncb_5=0\r\nHintColor=1\r\n"
+        "ShowAdvices=0\r\nShowAbout=0\r\nAutoSave=1\r\nAutoSaveTime=9\r\nNewDocument=0\r\n"
+        "Associations=.php,.htm\r\nFontName=Liberation Mono\r\nFontSize=266\r\n"
+        "PHPHelp=/h/php\r\nHTMHelp=/h/htm\r\nCSSHelp=/h/css\r\nSQLHelp=/h/sql\r\n"
+        "AnsiCodePage=KOI8-R\r\nBracket=0\r\n"
+        "[FindRepDlg]\r\nMatchCase=1\r\nWholeWord=1\r\nSelectedOnly=1\r\nRegExp=1\r\n"
+        "SubDir=1\r\nFind=b,a,\r\nReplace=x\r\nFolder=/srv,,/tmp,\r\nFileType=\r\n"
+        "[PHP]\r\nfile_name=/usr/bin/php\r\nsettings=/etc/php.ini\r\nsettings_use=1\r\n"
+        "local_server_use=1\r\nlocal_server_path=/var/www\r\nlocal_server_port=80\r\n");
+    TOptions o(path, Window());
+    EXPECT_FALSE(placed.Maximized);
+    EXPECT_EQ(placed.Normal, QRect(5, 6, 700, 500));
+    EXPECT_EQ(o.ActiveLineColor, 255);
+    EXPECT_EQ(o.RightEdge, 100);
+    EXPECT_EQ(o.MaxUndo, 7);
+    EXPECT_EQ(o.GutterWidth, 20);
+    EXPECT_EQ(o.TabWidth, 4);
+    EXPECT_FALSE(o.GutterVisible || o.ShowNumber || o.RightEdgeVisible || o.GroupUndo ||
+                 o.ShowLineColor || o.SpacesInTabs || o.ShowAdvices || o.ShowAbout ||
+                 o.NewDocument || o.Bracket);
+    EXPECT_EQ(o.AutoClose, (std::array<bool, 5>{false, true, false, true, false}));
+    EXPECT_EQ(o.HintColor, 1);
+    EXPECT_TRUE(o.AutoSave);
+    EXPECT_EQ(o.AutoSaveTime, 9);
+    EXPECT_EQ(o.Associations, QString(".php,.htm"));
+    EXPECT_EQ(o.FontName, QString("Liberation Mono"));
+    EXPECT_EQ(o.FontSize, 10); // 266 cut to its low byte
+    EXPECT_EQ(o.Help.PHPHelp, QString("/h/php"));
+    EXPECT_EQ(o.Help.HTMHelp, QString("/h/htm"));
+    EXPECT_EQ(o.Help.CSSHelp, QString("/h/css"));
+    EXPECT_EQ(o.Help.SQLHelp, QString("/h/sql"));
+    EXPECT_EQ(o.AnsiCodePage, QString("KOI8-R"));
+    EXPECT_TRUE(o.Search.MatchCase && o.Search.WholeWord && o.Search.SelectedOnly &&
+                o.Search.RegExp && o.Search.SubDir);
+    EXPECT_EQ(o.Search.FindList, QStringList({"b", "a"}));
+    EXPECT_EQ(o.Search.ReplaceList, QStringList({"x"}));
+    EXPECT_EQ(o.Search.FolderList, QStringList({"/srv", "", "/tmp"}));
+    EXPECT_TRUE(o.Search.FileTypeList.isEmpty()); // present but empty: not the default
+    EXPECT_EQ(o.PHP.Interpreter, QString("/usr/bin/php"));
+    EXPECT_EQ(o.PHP.SettingsFile, QString("/etc/php.ini"));
+    EXPECT_TRUE(o.PHP.UseSettings && o.PHP.UseLocalServer);
+    EXPECT_EQ(o.PHP.LocalServerPath, QString("/var/www"));
+    EXPECT_EQ(o.PHP.LocalServerPort, QString("80"));
+}
+
+TEST_F(OptionsTest, OddValuesReadAsTheRulesSay) {
+    struct Case {
+        const char* line;
+        bool showNumber;
+        int fontSize;
+    } cases[] = {
+        {"ShowNumber=2", true, 10}, {"ShowNumber=0", false, 10}, {"ShowNumber=yes", true, 10},
+        {"FontSize=-1", true, 255}, {"FontSize=512", true, 0},   {"FontSize=big", true, 10},
+        {"FontSize=12", true, 12},
+    };
+    for (const Case& c : cases) {
+        Put(QByteArray("[Options]\r\n") + c.line + "\r\n");
+        TOptions o(path);
+        EXPECT_EQ(o.ShowNumber, c.showNumber) << c.line;
+        EXPECT_EQ(o.FontSize, c.fontSize) << c.line;
+    }
+}
+
+TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
+    TOptions o(path);
+    o.TabWidth = 8;
+    o.FontName = "DejaVu Sans Mono";
+    o.FontSize = 12;
+    o.PHP.Interpreter = "/usr/bin/php-cgi";
+    o.Search.FindList = {"not", "yet"};
+    o.SaveOptions();
+    EXPECT_EQ(Bytes(), QByteArray("[Options]\r\nActiveLineColor=16381168\r\nRightEdge=80\r\n"
+                                  "MaxUndo=100\r\nGutterWidth=38\r\nTabWidth=8\r\nShowLine=1\r\n"
+                                  "ShowNumber=1\r\nShowGutter=1\r\nGroupUndo=1\r\n"
+                                  "ShowLineColor=1\r\nSpacesInTabs=1\r\ncb_1=1\r\ncb_2=1\r\n"
+                                  "cb_3=1\r\ncb_4=1\r\ncb_5=1\r\nHintColor=16777215\r\n"
+                                  "ShowAbout=1\r\nAutoSave=0\r\nAutoSaveTime=5\r\n"
+                                  "NewDocument=1\r\nAssociations=\r\n"
+                                  "FontName=DejaVu Sans Mono\r\nFontSize=12\r\nPHPHelp=\r\n"
+                                  "HTMHelp=\r\nCSSHelp=\r\nSQLHelp=\r\n"
+                                  "AnsiCodePage=windows-1251\r\nBracket=1\r\n\r\n"
+                                  "[PHP]\r\nfile_name=/usr/bin/php-cgi\r\nsettings=\r\n"
+                                  "settings_use=0\r\nlocal_server_use=0\r\n"
+                                  "local_server_path=\r\nlocal_server_port=8080\r\n"));
+    TOptions again(path);
+    EXPECT_EQ(again.FontName, QString("DejaVu Sans Mono"));
+    EXPECT_EQ(again.FontSize, 12);
+    EXPECT_TRUE(again.Search.FindList.isEmpty());
+}
+
+TEST_F(OptionsTest, MaximisedExitWritesOnlyMaximized) {
+    const QByteArray form = "[Form]\r\nLeft=10\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n";
+    Put(form + "Maximized=0\r\n");
+    TOptions o(path, Window());
+    current = {{0, 0, 1280, 800}, true};
+    o.SaveOnExit();
+    EXPECT_TRUE(Bytes().startsWith(form + "Maximized=1\r\n"));
+}
+
+TEST_F(OptionsTest, NormalExitWritesThePlacementAndTheSearchSettings) {
+    TOptions o(path, Window());
+    current = {{30, 40, 900, 700}, false};
+    o.ShowAdvices = false;
+    o.Search.RegExp = true;
+    o.Search.FindList = {"needle", "", "hay"};
+    o.TabWidth = 3; // written by SaveOptions only
+    o.SaveOnExit();
+    EXPECT_EQ(Bytes(), QByteArray("[Form]\r\nLeft=30\r\nTop=40\r\nWidth=900\r\nHeight=700\r\n"
+                                  "Maximized=0\r\n\r\n[Options]\r\nShowAdvices=0\r\n\r\n"
+                                  "[FindRepDlg]\r\nMatchCase=0\r\nWholeWord=0\r\n"
+                                  "SelectedOnly=0\r\nRegExp=1\r\nSubDir=0\r\n"
+                                  "Find=needle,,hay,\r\nReplace=\r\nFolder=\r\n"
+                                  "FileType=*.*,\r\n"));
+    TOptions again(path);
+    EXPECT_EQ(again.Search.FindList, QStringList({"needle", "", "hay"}));
+    EXPECT_EQ(again.Search.FileTypeList, QStringList{"*.*"});
+}
+
+TEST_F(OptionsTest, LongHistoryIsCutAtTheLastCommaWithinTheLimit) {
+    TOptions o(path);
+    for (int i = 0; i < 150; ++i)
+        o.Search.FindList.append(QString("entry%1").arg(i, 4, 10, QChar('0'))); // 9 + ","
+    const QString joined = o.Search.FindList.join(',') + ',';
+    ASSERT_EQ(joined.size(), 1500);
+    const QString expected = joined.left(joined.lastIndexOf(',', 1023));
+    ASSERT_EQ(expected.size(), 1019);
+    o.Search.ReplaceList = {QString(1100, 'r'), "tail"}; // no comma in reach: written whole
+    o.SaveOnExit();
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("FindRepDlg", "Find", ""), expected);
+    EXPECT_EQ(ini.ReadString("FindRepDlg", "Replace", ""), QString(1100, 'r') + ",tail,");
+    TOptions again(path);
+    EXPECT_EQ(again.Search.FindList, o.Search.FindList.mid(0, 102));
+}
+
+TEST_F(OptionsTest, CommaInsideASearchTextComesBackAsTwoEntries) {
+    TOptions o(path);
+    o.Search.FindList = {"a, b", "c"};
+    o.SaveOnExit();
+    TOptions again(path);
+    EXPECT_EQ(again.Search.FindList, QStringList({"a", " b", "c"}));
+}
+
+TEST_F(OptionsTest, OtherOwnersAndUnknownKeysSurviveByteForByte) {
+    const QByteArray history = "[History]\r\nFile0=/home/u/a.php\r\nFile1=/home/u/b.php\r\n\r\n";
+    const QByteArray print = "[Print]\nMargins = 1,2,3,4\n; kept\n\n";
+    const QByteArray options = "[Options]\r\n; mine\r\nTabWidth=2\r\nFutureKey=x y\r\n"
+                               "ShowAdvices=1\r\n\r\n";
+    const QByteArray templates = "[Templates]\r\nСтраница=page.php\r\n";
+    Put(history + options + print + templates);
+    TOptions o(path, Window());
+    o.TabWidth = 4;
+    o.ShowAdvices = false;
+    o.SaveOptions();
+    current = {{1, 2, 300, 200}, true};
+    o.SaveOnExit();
+    const QByteArray bytes = Bytes();
+    EXPECT_TRUE(bytes.startsWith(history + "[Options]\r\n; mine\r\nTabWidth=4\r\n"
+                                           "FutureKey=x y\r\nShowAdvices=0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n\r\n" + print + templates)) << bytes.constData();
+}
+
+TEST_F(OptionsTest, RefusedSaveThrowsTheSettingsError) {
+    Put("[Options]\r\nTabWidth=2\r\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    TOptions o(path);
+    o.TabWidth = 4;
+    {
+        Unprivileged guard;
+        try {
+            o.SaveOptions();
+            ADD_FAILURE() << "the write was not refused";
+        } catch (const IniFileError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Не могу записать в " + path);
+        }
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Bytes(), QByteArray("[Options]\r\nTabWidth=2\r\n"));
+}
+
+TEST(AutoClose, SwitchesPickTheClosingText) {
+    TOptions o(QTemporaryDir().filePath("none.ini"));
+    o.AutoClose = {true, false, true, false, true};
+    struct Case {
+        QChar typed;
+        QString closing;
+    } cases[] = {
+        {u'{', "}"}, {u'[', ""}, {u'(', ")"}, {u'"', ""}, {u'\'', "'"},
+        {u'a', ""},  {u'}', ""}, {u'Т', ""},  {u'ћ', ""}, // low bytes of '"' and '['
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoClosingText(o, c.typed), c.closing) << QString(c.typed).toStdString();
+}
