@@ -32,6 +32,7 @@ TDocks::TDocks(TCommands& commands, QMainWindow* window) : QObject(window) {
     window->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     window->resizeDocks({dpMyComputer, dpProject}, {kSideWidth, kSideWidth}, Qt::Horizontal);
+    window->resizeDocks({dpResult}, {kResultsHeight}, Qt::Vertical);
 
     commands.Adopt("miShowCode", dpCode->toggleViewAction(), "Инспектор кода");
     commands.Adopt("miShowMyComputer", dpMyComputer->toggleViewAction(), "Мой компьютер");

@@ -21,6 +21,7 @@ public:
     TDockPanel* dpLibrary;    // snippet library
     TResultsPanel* dpResult;
 
-    // The width the side panels start with.
+    // The width the side panels start with, and the height of the results panel.
     static constexpr int kSideWidth = 185;
+    static constexpr int kResultsHeight = 150;
 };

@@ -17,6 +17,8 @@ TEditorMenu::TEditorMenu(TCommands& commands) : QObject(&commands), m_commands(c
 }
 
 void TEditorMenu::Attach(QWidget* editor) {
+    if (editor->contextMenuPolicy() == Qt::CustomContextMenu)
+        return; // attached before
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, pmEditor,
             [this, editor](const QPoint& pos) { pmEditor->popup(editor->mapToGlobal(pos)); });

@@ -14,7 +14,7 @@ class TEditorMenu : public QObject {
 public:
     explicit TEditorMenu(TCommands& commands);
 
-    // Makes `editor` open pmEditor on a right click.
+    // Makes `editor` open pmEditor on a right click; attaching twice changes nothing.
     void Attach(QWidget* editor);
     void SetGotoDefinitionShown(std::function<bool()> shown);
 

@@ -9,6 +9,7 @@ class QMenu;
 class QStackedWidget;
 class QTabBar;
 class TDocument;
+class TMainLayout;
 
 // The one main window: the document tabs and editors, menus, status bar; it creates the
 // application-wide stores at start and frees them when it closes.
@@ -20,6 +21,9 @@ public:
     explicit TMainForm(const QString& commandLineFile = QString());
     ~TMainForm() override;
 
+    // Menus, toolbars, dockable panels, the editor panel and the explorer; the commands are
+    // Layout->actlMain, also reached by name through Command("actFileSave").
+    TMainLayout* Layout = nullptr;
     QTabBar* JvTabDoc = nullptr;
     QStackedWidget* pnEditor = nullptr;
     QLabel* StatusPane1 = nullptr;
@@ -39,6 +43,8 @@ public:
     void InsertDroppedFileName();
 
 protected:
+    bool event(QEvent* event) override;
+    QMenu* createPopupMenu() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -48,11 +54,9 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
-    void CreateFileAndWindowMenus();
     void CreateStatusBar();
     void CurrentDocumentChanged(TDocument* document);
     void UpdateStatus(TDocument* document);
-    void FillOpenDocumentsMenu(QMenu* menu);
 
     QString m_commandLineFile;
     bool m_shown = false;
