@@ -26,7 +26,10 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
     connect(m_tabs, &QTabBar::tabCloseRequested, this, &TDocuments::TabCloseRequested);
 }
 
-TDocuments::~TDocuments() = default;
+TDocuments::~TDocuments() {
+    // The documents go with the set, while their editors still exist.
+    qDeleteAll(std::exchange(Items, {}));
+}
 
 TDocument* TDocuments::NewDocument() {
     auto* document = new TDocument(*this);
