@@ -42,9 +42,11 @@ public:
     void InsertDroppedFile();
     void InsertDroppedFileName();
 
+    // pmViewToolBar, the context menu of the toolbars and panels.
+    QMenu* createPopupMenu() override;
+
 protected:
     bool event(QEvent* event) override;
-    QMenu* createPopupMenu() override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
