@@ -8,6 +8,9 @@
 #include "app/MainLayout.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "settings/EditorOptions.h"
+#include "settings/MainWindowPlacement.h"
+#include "settings/Options.h"
 #include "text/TextCodec.h"
 
 #include <QCloseEvent>
@@ -41,13 +44,12 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
     setAcceptDrops(true);
+    Options = new TOptions(HomePath(QStringLiteral("Settings.ini")), PlacerFor(*this));
     Documents = new TDocuments(JvTabDoc, pnEditor, this);
+    Documents->applyOptions = [](QsciScintilla& editor) { ApplyEditorOptions(editor, *Options); };
+    Documents->ansiCodePage = [] { return Options->AnsiCodePage; };
     Documents->LoadFilter(HomePath(QStringLiteral("extensions.txt")));
-    m_autoClose = new AutoCloseBrackets(
-        [] {
-            return AutoCloseBrackets::Switches{true, true, true, true, true};
-        },
-        this);
+    m_autoClose = new AutoCloseBrackets(AutoCloseSwitches, this);
     connect(Documents, &TDocuments::CurrentChanged, this, &TMainForm::CurrentDocumentChanged);
     connect(Documents, &TDocuments::StatusChanged, this, &TMainForm::UpdateStatus);
     connect(Documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
@@ -67,8 +69,15 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::FormClose() {
-    delete Documents;
-    Documents = nullptr;
+    // A failure while saving or freeing one store ends the freeing; the window closes anyway.
+    try {
+        if (Options) {
+            Options->SaveOnExit();
+            delete std::exchange(Options, nullptr);
+        }
+        delete std::exchange(Documents, nullptr);
+    } catch (const std::exception&) {
+    }
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -100,6 +109,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    FormClose();
 }
 
 void TMainForm::CreateStatusBar() {

@@ -2,10 +2,14 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "documents/DocumentHighlighting.h"
+#include "documents/Documents.h"
+#include "documents/Syntax.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
 
@@ -39,7 +43,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Created after the window, as the window's creation must not need it, but freed after it:
+    // the documents' editors use its highlighters to the end.
+    std::unique_ptr<TSyntax> syntax;
     TMainForm window(file);
+    syntax = std::make_unique<TSyntax>();
+    Syntax = syntax.get();
+    UseSyntaxHighlighters(*Documents);
     QObject::connect(&instance, &SingleInstance::FileHandedOff, &window,
                      &TMainForm::OpenHandedOffFile);
     window.show();

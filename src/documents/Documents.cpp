@@ -228,6 +228,11 @@ void TDocuments::ApplyOptionsTo(QsciScintilla& editor) const {
         applyOptions(editor);
 }
 
+void TDocuments::SetDefaultHighlighter(TDocument& document) const {
+    if (defaultHighlighter)
+        defaultHighlighter(document);
+}
+
 void TDocuments::ChooseHighlighterFor(TDocument& document, const QString& fileName) const {
     if (chooseHighlighter)
         chooseHighlighter(document, fileName);

@@ -28,7 +28,8 @@ struct TPHP {
 // The program's settings, kept in memory and persisted in Settings.ini. The file is touched at
 // three moments only: every key is read at creation, SaveOptions writes what the options dialog
 // edits, SaveOnExit writes the window placement, the tips switch and the search settings. The
-// initial values below are the defaults a missing file or key gives.
+// initial values below are the defaults a missing file or key gives; a new setting is a field
+// here plus its line (section, key, when written) in ForEachSetting in Options.cpp.
 class TOptions {
 public:
     // Reads every key of `iniPath` and places the main window through `window`.

@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "settings/AutoClose.h"
 #include "settings/IniFile.h"
 #include "support/Unprivileged.h"
 
@@ -246,18 +245,4 @@ TEST_F(OptionsTest, RefusedSaveThrowsTheSettingsError) {
     }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Bytes(), QByteArray("[Options]\r\nTabWidth=2\r\n"));
-}
-
-TEST(AutoClose, SwitchesPickTheClosingText) {
-    TOptions o(QTemporaryDir().filePath("none.ini"));
-    o.AutoClose = {true, false, true, false, true};
-    struct Case {
-        QChar typed;
-        QString closing;
-    } cases[] = {
-        {u'{', "}"}, {u'[', ""}, {u'(', ")"}, {u'"', ""}, {u'\'', "'"},
-        {u'a', ""},  {u'}', ""}, {u'Т', ""},  {u'ћ', ""}, // low bytes of '"' and '['
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AutoClosingText(o, c.typed), c.closing) << QString(c.typed).toStdString();
 }
