@@ -21,9 +21,6 @@ TExplorerPanel::TExplorerPanel(QSplitter* splitter) : QWidget(splitter), m_split
     auto* header = new QHBoxLayout(pnHeader);
     header->setContentsMargins(6, 0, 2, 0);
     auto* caption = new QLabel("Проводник", pnHeader);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
     sbExplorer = new QToolButton(pnHeader);
     sbExplorer->setObjectName("sbExplorer");
     sbExplorer->setAutoRaise(true);

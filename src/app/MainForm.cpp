@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/DocumentCommands.h"
 #include "app/EditorMenu.h"
+#include "app/KeyStatus.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
@@ -118,6 +119,7 @@ void TMainForm::CreateStatusBar() {
         label->setObjectName(QString::fromLatin1(name));
         if (width > 0)
             label->setFixedWidth(width);
+        label->setFrameShape(QFrame::StyledPanel);
         statusBar()->addWidget(label);
         return label;
     };
@@ -126,6 +128,9 @@ void TMainForm::CreateStatusBar() {
     StatusPane2 = pane("StatusPane2", 65);
     StatusPane3 = pane("StatusPane3", 65);
     StatusPane3->setAlignment(Qt::AlignCenter);
+    KeyStatus = new TKeyStatus(this);
+    KeyStatus->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addWidget(KeyStatus);
     StatusPane4 = new QLabel(this);
     StatusPane4->setObjectName(QStringLiteral("StatusPane4"));
     statusBar()->addWidget(StatusPane4, 1);

@@ -29,6 +29,7 @@ public:
     QLabel* StatusPane1 = nullptr;
     QLabel* StatusPane2 = nullptr;
     QLabel* StatusPane3 = nullptr;
+    QLabel* KeyStatus = nullptr;
     QLabel* StatusPane4 = nullptr;
     QMenu* pmOpenPaste = nullptr;
     QString DroppedFile;

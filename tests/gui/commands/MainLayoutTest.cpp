@@ -184,6 +184,19 @@ TEST_F(MainLayoutTest, TheHintOfACommandShowsInItsPane) {
     EXPECT_TRUE(window.StatusPane1->isVisible());
 }
 
+TEST_F(MainLayoutTest, StatusPanesStandInOrder) {
+    QList<QWidget*> panes;
+    for (const char* name :
+         {"StatusPane1", "StatusPane2", "StatusPane3", "KeyStatus", "StatusPane4"})
+        panes << window.findChild<QLabel*>(name);
+    for (int i = 0; i + 1 < panes.size(); ++i) {
+        ASSERT_TRUE(panes[i] && panes[i + 1]);
+        EXPECT_LT(panes[i]->x(), panes[i + 1]->x()) << i;
+    }
+    EXPECT_EQ(window.KeyStatus->text(), "CAPS");
+    EXPECT_EQ(window.StatusPane1->text(), "Строк 0 : 0  Позиция 0  Выделено 0");
+}
+
 TEST_F(MainLayoutTest, ToolbarAndPanelContextMenuListsTheToolbarSwitches) {
     std::unique_ptr<QMenu> menu(window.createPopupMenu());
     EXPECT_EQ(menu->objectName(), "pmViewToolBar");
