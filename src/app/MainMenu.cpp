@@ -76,8 +76,7 @@ void AddViewEntries(TCommands& c) {
     c.AddItem("miCollapseAll1", "Свернуть все узлы", R::Document);
     c.AddItem("miExpandAll1", "Развернуть все", R::Document);
     c.AddMenu("miFolding", "Сворачивание кода", R::Document, {"miCollapseAll1", "miExpandAll1"});
-    c.AddItem("miShowIndent", "Показывать отступы", R::Document, TCheckRule::IndentGuides,
-              "edit-guides");
+    c.AddItem("miShowIndent", "Показывать отступы", R::Document, TCheckRule::IndentGuides);
     // The working-set names go before the separator.
     c.AddMenu("miWorkingSet", "Рабочий набор", R::Always,
               {"-", "actSaveWorkingSet", "actDelWorkingSet"});

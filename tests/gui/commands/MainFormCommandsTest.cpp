@@ -2,6 +2,7 @@
 // file and window commands run, the window's own view and indent commands work, and command
 // shortcuts go before the editor's own keys.
 #include "app/Commands.h"
+#include "app/EditorMenu.h"
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -149,6 +151,19 @@ TEST_F(MainFormCommandsTest, AKeyWithoutAnEnabledCommandReachesTheEditor) {
     // Ctrl+L is no command: the editor cuts the line.
     QTest::keyClick(Editor(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(Editor()->text().toStdString(), "");
+}
+
+TEST_F(MainFormCommandsTest, EveryEditorOpensTheEditorMenu) {
+    Open("a.php", "<?php\r\n");
+    Documents->NewDocument();
+    ShowActive();
+    for (TDocument* document : Documents->Items) {
+        document->Activate();
+        QMenu* menu = window.Layout->EditorMenu->pmEditor;
+        emit document->Editor->customContextMenuRequested(QPoint(10, 10));
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
 }
 
 } // namespace
