@@ -6,6 +6,7 @@
 #include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "run/WebEngineSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QString ResolveHome(const CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareWebEngine();
     KestruneApplication app(argc, argv);
     const CommandLine commandLine = ParseCommandLine(app.arguments());
     const QString home = ResolveHome(commandLine);
