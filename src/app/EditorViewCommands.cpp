@@ -19,6 +19,14 @@ std::pair<int, int> TargetLines(QsciScintilla* editor) {
     return {fromLine, toLine};
 }
 
+// The characters of a line without its line break.
+int LineLength(QsciScintilla* editor, int line) {
+    QString text = editor->text(line);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return int(text.size());
+}
+
 } // namespace
 
 void ConvertIndents(QsciScintilla* editor, bool toTabs) {
@@ -46,7 +54,7 @@ void ConvertIndents(QsciScintilla* editor, bool toTabs) {
     editor->endUndoAction();
 
     if (selected)
-        editor->setSelection(first, 0, last, editor->text(last).size());
+        editor->setSelection(first, 0, last, LineLength(editor, last));
     else
         editor->setCursorPosition(caretLine, caretIndex);
 }
