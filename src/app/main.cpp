@@ -1,5 +1,6 @@
 #include "ProgramHome.h"
 #include "app/Application.h"
+#include "app/Commands.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
 #include "documents/DocumentHighlighting.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     syntax = std::make_unique<TSyntax>();
     Syntax = syntax.get();
     UseSyntaxHighlighters(*Documents);
+    FillCurrentDocumentTypeMenu(*Commands->Menu(QStringLiteral("miDocType")));
     QObject::connect(&instance, &SingleInstance::FileHandedOff, &window,
                      &TMainForm::OpenHandedOffFile);
     window.show();

@@ -27,9 +27,8 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
 }
 
 TDocuments::~TDocuments() {
-    // The documents die with their set, while their editors still exist: a document left over
-    // would keep a dangling editor for its pending events.
-    qDeleteAll(Items);
+    // The documents go with the set, while their editors still exist.
+    qDeleteAll(std::exchange(Items, {}));
 }
 
 TDocument* TDocuments::NewDocument() {
