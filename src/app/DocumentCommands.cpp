@@ -4,6 +4,8 @@
 #include "app/EditorViewCommands.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/EditingOperations.h"
+#include "editing/BookmarkChoice.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -57,7 +59,10 @@ TCommandState CurrentCommandState() {
     s.CanRedo = editor->isRedoAvailable();
     s.CanPaste = editor->SendScintilla(QsciScintillaBase::SCI_CANPASTE) != 0;
     s.WordWrap = editor->wrapMode() != QsciScintilla::WrapNone;
-    s.SpecialChars = editor->whitespaceVisibility() != QsciScintilla::WsInvisible;
+    s.SpecialChars = SpecialCharsShown(editor);
+    for (int n = 0; n < kBookmarkSlotCount; ++n)
+        if (document->IsBookmarkSet(n))
+            s.Bookmarks |= 1u << n;
     s.IndentGuides = editor->indentationGuides();
     return s;
 }

@@ -6,6 +6,7 @@
 #include "app/DockPanel.h"
 #include "app/Docks.h"
 #include "app/DocumentCommands.h"
+#include "app/EditingCommands.h"
 #include "app/EditorMenu.h"
 #include "app/FeatureCommands.h"
 #include "app/KeyStatus.h"
@@ -60,6 +61,7 @@ void TMainForm::FormCreate() {
     connect(Documents, &TDocuments::StatusChanged, this, &TMainForm::UpdateStatus);
     connect(Documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
     WireDocumentCommands(*Layout->actlMain, this);
+    WireEditingCommands(*Layout->actlMain, this);
 
     pmOpenPaste = new QMenu(this);
     pmOpenPaste->setObjectName(QStringLiteral("pmOpenPaste"));

@@ -107,14 +107,6 @@ bool SpecialCharsShown(const QsciScintilla* editor) {
     return editor->whitespaceVisibility() != QsciScintilla::WsInvisible;
 }
 
-void SetWordWrap(QsciScintilla* editor, bool on) {
-    editor->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-}
-
-bool WordWrapOn(const QsciScintilla* editor) {
-    return editor->wrapMode() != QsciScintilla::WrapNone;
-}
-
 void SetAllFolds(QsciScintilla* editor, bool expanded) {
     // Fold levels exist only where the text has been styled.
     editor->SendScintilla(Sci::SCI_COLOURISE, 0, -1);

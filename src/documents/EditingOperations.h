@@ -25,9 +25,6 @@ void UncommentLines(QsciScintilla* editor);
 void ShowSpecialChars(QsciScintilla* editor, bool on);
 bool SpecialCharsShown(const QsciScintilla* editor);
 
-void SetWordWrap(QsciScintilla* editor, bool on);
-bool WordWrapOn(const QsciScintilla* editor);
-
 // Collapses the fold regions level by level from the innermost level 9 to level 0, or expands
 // them from level 0 to 9.
 void SetAllFolds(QsciScintilla* editor, bool expanded);

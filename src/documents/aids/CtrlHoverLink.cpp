@@ -31,7 +31,8 @@ CtrlHoverLink::CtrlHoverLink(QsciScintilla* editor)
 }
 
 void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
-    if (!ctrl || editor_->hasSelectedText()) {
+    // Without a highlighter nothing has the attribute of a name.
+    if (!ctrl || editor_->hasSelectedText() || !editor_->lexer()) {
         Hide();
         return;
     }

@@ -79,14 +79,14 @@ TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
 TEST_F(MainFormCommandsTest, OnlyCommandsThatCanRunAreEnabled) {
     Open("a.php", "<?php\r\n");
     window.Layout->actlMain->Update();
-    for (const char* name :
-         {"actFileNew", "actFileOpen", "actFileSaveAs", "actExit", "actClose", "actCloseAll",
-          "actDuplicate", "actPrevWindow", "actNextWindow", "actWordWrap", "miTabsToSpaces",
-          "miSpacesToTabs", "miShowIndent", "miShowCode", "miShowStandard", "miOpenForms"})
+    for (const char* name : {"actFileNew", "actFileOpen", "actFileSaveAs", "actExit", "actClose",
+                             "actCloseAll", "actDuplicate", "actPrevWindow", "actNextWindow",
+                             "actWordWrap", "miTabsToSpaces", "miSpacesToTabs", "miShowIndent",
+                             "miShowCode", "miShowStandard", "miOpenForms", "btnBold"})
         EXPECT_TRUE(Command(name)->isEnabled()) << name;
     // Not modified, or nothing runs them yet.
     for (const char* name :
-         {"actFileSave", "actSavePattern", "actPrint", "actOptions", "miCodePage", "btnBold"})
+         {"actFileSave", "actSavePattern", "actPrint", "actOptions", "miCodePage"})
         EXPECT_FALSE(Command(name)->isEnabled()) << name;
 }
 

@@ -96,17 +96,13 @@ TEST_F(EditingOperations, BlockIndentLeavesALineTheSelectionOnlyTouchesAtItsStar
     EXPECT_EQ(editor->text(), QString("a\r\n    b\r\nc"));
 }
 
-TEST_F(EditingOperations, SpecialCharactersAndWordWrapSwitch) {
+TEST_F(EditingOperations, SpecialCharactersSwitch) {
     ShowSpecialChars(editor.get(), true);
     EXPECT_TRUE(SpecialCharsShown(editor.get()));
     EXPECT_TRUE(editor->eolVisibility());
     ShowSpecialChars(editor.get(), false);
     EXPECT_FALSE(SpecialCharsShown(editor.get()));
     EXPECT_FALSE(editor->eolVisibility());
-    SetWordWrap(editor.get(), true);
-    EXPECT_TRUE(WordWrapOn(editor.get()));
-    SetWordWrap(editor.get(), false);
-    EXPECT_FALSE(WordWrapOn(editor.get()));
 }
 
 TEST_F(EditingOperations, CollapseAndExpandEveryFoldLevel) {
