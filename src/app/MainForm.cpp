@@ -3,38 +3,43 @@
 #include "ProgramHome.h"
 #include "app/AutoCloseBrackets.h"
 #include "app/Dialogs.h"
+#include "app/DockPanel.h"
+#include "app/Docks.h"
+#include "app/DocumentCommands.h"
+#include "app/EditorMenu.h"
+#include "app/FeatureCommands.h"
+#include "app/KeyStatus.h"
+#include "app/MainLayout.h"
+#include "codemodel/CodeAssist.h"
+#include "codemodel/CodeInspector.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "settings/EditorOptions.h"
+#include "settings/MainWindowPlacement.h"
+#include "settings/Options.h"
 #include "text/TextCodec.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
-#include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
 TMainForm::TMainForm(const QString& commandLineFile) : m_commandLineFile(commandLineFile) {
     setWindowTitle(kAppCaption);
     setObjectName(QStringLiteral("MainForm"));
     resize(762, 503);
-    auto* centre = new QWidget(this);
-    auto* layout = new QVBoxLayout(centre);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    JvTabDoc = new QTabBar(centre);
+    JvTabDoc = new QTabBar;
     JvTabDoc->setObjectName(QStringLiteral("JvTabDoc"));
-    pnEditor = new QStackedWidget(centre);
+    pnEditor = new QStackedWidget;
     pnEditor->setObjectName(QStringLiteral("pnEditor"));
-    layout->addWidget(JvTabDoc);
-    layout->addSpacing(4);
-    layout->addWidget(pnEditor, 1);
-    setCentralWidget(centre);
+    Layout = new TMainLayout(this, JvTabDoc, pnEditor);
     CreateStatusBar();
     FormCreate();
 }
@@ -45,17 +50,16 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
     setAcceptDrops(true);
+    Options = new TOptions(HomePath(QStringLiteral("Settings.ini")), PlacerFor(*this));
     Documents = new TDocuments(JvTabDoc, pnEditor, this);
+    Documents->applyOptions = [](QsciScintilla& editor) { ApplyEditorOptions(editor, *Options); };
+    Documents->ansiCodePage = [] { return Options->AnsiCodePage; };
     Documents->LoadFilter(HomePath(QStringLiteral("extensions.txt")));
-    m_autoClose = new AutoCloseBrackets(
-        [] {
-            return AutoCloseBrackets::Switches{true, true, true, true, true};
-        },
-        this);
+    m_autoClose = new AutoCloseBrackets(AutoCloseSwitches, this);
     connect(Documents, &TDocuments::CurrentChanged, this, &TMainForm::CurrentDocumentChanged);
     connect(Documents, &TDocuments::StatusChanged, this, &TMainForm::UpdateStatus);
     connect(Documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
-    CreateFileAndWindowMenus();
+    WireDocumentCommands(*Layout->actlMain, this);
 
     pmOpenPaste = new QMenu(this);
     pmOpenPaste->setObjectName(QStringLiteral("pmOpenPaste"));
@@ -63,6 +67,13 @@ void TMainForm::FormCreate() {
     pmOpenPaste->addAction(QStringLiteral("Вставить..."), this, &TMainForm::InsertDroppedFile);
     pmOpenPaste->addAction(QStringLiteral("Вставить имя файла"), this,
                            &TMainForm::InsertDroppedFileName);
+
+    CodeAssist = new TCodeAssist(*this);
+    Layout->Docks->dpCode->SetContent(CodeAssist->Inspector());
+    WireRunCommands(*this);
+    WireSearchCommands(*this);
+    if (const auto warning = TCodeAssist::LoadHintsAndCompletion())
+        CurrentDialogs().Warning(this, *warning);
 }
 
 void TMainForm::FormShow() {
@@ -71,8 +82,15 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::FormClose() {
-    delete Documents;
-    Documents = nullptr;
+    // A failure while saving or freeing one store ends the freeing; the window closes anyway.
+    try {
+        if (Options) {
+            Options->SaveOnExit();
+            delete std::exchange(Options, nullptr);
+        }
+        delete std::exchange(Documents, nullptr);
+    } catch (const std::exception&) {
+    }
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -83,6 +101,19 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
+bool TMainForm::event(QEvent* event) {
+    // The long hint of the command under the mouse goes to its own pane; the other panes stay.
+    if (event->type() == QEvent::StatusTip) {
+        StatusPane4->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QMenu* TMainForm::createPopupMenu() {
+    return Layout->CreateViewToolBarMenu(this);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Exiting asks about every modified document, as closing all windows does; Cancel keeps
     // the window and every unsaved text.
@@ -91,6 +122,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    FormClose();
 }
 
 void TMainForm::CreateStatusBar() {
@@ -99,6 +131,7 @@ void TMainForm::CreateStatusBar() {
         label->setObjectName(QString::fromLatin1(name));
         if (width > 0)
             label->setFixedWidth(width);
+        label->setFrameShape(QFrame::StyledPanel);
         statusBar()->addWidget(label);
         return label;
     };
@@ -107,69 +140,18 @@ void TMainForm::CreateStatusBar() {
     StatusPane2 = pane("StatusPane2", 65);
     StatusPane3 = pane("StatusPane3", 65);
     StatusPane3->setAlignment(Qt::AlignCenter);
+    KeyStatus = new TKeyStatus(this);
+    KeyStatus->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addWidget(KeyStatus);
     StatusPane4 = new QLabel(this);
     StatusPane4->setObjectName(QStringLiteral("StatusPane4"));
     statusBar()->addWidget(StatusPane4, 1);
 }
 
-void TMainForm::CreateFileAndWindowMenus() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption,
-                         const QKeySequence& shortcut, auto handler) {
-        QAction* act = menu->addAction(caption);
-        act->setObjectName(QString::fromLatin1(name));
-        act->setShortcut(shortcut);
-        connect(act, &QAction::triggered, this, handler);
-        return act;
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    action(file, "actFileNew", "Новый", QKeySequence(Qt::CTRL | Qt::Key_N),
-           [] { Documents->NewDocument(); });
-    action(file, "actFileOpen", "Открыть...", QKeySequence(Qt::CTRL | Qt::Key_O),
-           [] { Documents->OpenWithDialog(); });
-    file->addSeparator();
-    action(file, "actFileSave", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), [] {
-        if (Documents->HasDocuments())
-            Documents->SaveReportingErrors(*Documents->Current());
-    });
-    action(file, "actFileSaveAs", "Сохранить как...",
-           QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S), [] { Documents->SaveCurrentAs(); });
-    action(file, "actFileSaveAll", "Сохранить все", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-           [] { Documents->SaveAll(); });
-    file->addSeparator();
-    action(file, "actExit", "Выход", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
-
-    QMenu* window = menuBar()->addMenu(QStringLiteral("Окно"));
-    QMenu* open = window->addMenu(QStringLiteral("Открытые формы"));
-    connect(open, &QMenu::aboutToShow, this, [this, open] { FillOpenDocumentsMenu(open); });
-    action(window, "actDuplicate", "Дублировать окно", QKeySequence(),
-           [] { Documents->DuplicateCurrent(); });
-    window->addSeparator();
-    action(window, "actPrevWindow", "Предыдущее", QKeySequence(Qt::SHIFT | Qt::Key_F7),
-           [] { Documents->PrevWindow(); });
-    action(window, "actNextWindow", "Следущее", QKeySequence(Qt::Key_F7),
-           [] { Documents->NextWindow(); });
-    window->addSeparator();
-    action(window, "actCloseAll", "Закрыть все окна", QKeySequence(),
-           [] { Documents->CloseAll(); });
-    action(window, "actClose", "Закрыть окно", QKeySequence(), [] { Documents->CloseCurrent(); });
-}
-
-void TMainForm::FillOpenDocumentsMenu(QMenu* menu) {
-    menu->clear();
-    const TDocument* current = Documents->HasDocuments() ? Documents->Current() : nullptr;
-    for (int i = 0; i < Documents->Count(); ++i) {
-        TDocument* document = Documents->Items.at(i);
-        QAction* item = menu->addAction(
-            QStringLiteral("%1 %2").arg(i + 1).arg(QFileInfo(document->FileName).fileName()));
-        item->setCheckable(true);
-        item->setChecked(document == current);
-        connect(item, &QAction::triggered, document, &TDocument::Activate);
-    }
-}
-
 void TMainForm::CurrentDocumentChanged(TDocument* document) {
     if (document) {
         m_autoClose->Attach(document->Editor);
+        Layout->EditorMenu->Attach(document->Editor);
         UpdateStatus(document);
     } else {
         StatusPane1->setText(QStringLiteral("Строк 0 : 0  Позиция 0  Выделено 0"));

@@ -8,7 +8,9 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
+class TCodeAssist;
 class TDocument;
+class TMainLayout;
 
 // The one main window: the document tabs and editors, menus, status bar; it creates the
 // application-wide stores at start and frees them when it closes.
@@ -20,14 +22,20 @@ public:
     explicit TMainForm(const QString& commandLineFile = QString());
     ~TMainForm() override;
 
+    // Menus, toolbars, dockable panels, the editor panel and the explorer; the commands are
+    // Layout->actlMain, also reached by name through Command("actFileSave").
+    TMainLayout* Layout = nullptr;
     QTabBar* JvTabDoc = nullptr;
     QStackedWidget* pnEditor = nullptr;
     QLabel* StatusPane1 = nullptr;
     QLabel* StatusPane2 = nullptr;
     QLabel* StatusPane3 = nullptr;
+    QLabel* KeyStatus = nullptr;
     QLabel* StatusPane4 = nullptr;
     QMenu* pmOpenPaste = nullptr;
     QString DroppedFile;
+    // The code inspector, completion list and hints.
+    TCodeAssist* CodeAssist = nullptr;
 
     // A later start handed this path over: open it and come to the front.
     void OpenHandedOffFile(const QString& path);
@@ -38,7 +46,11 @@ public:
     void InsertDroppedFile();
     void InsertDroppedFileName();
 
+    // pmViewToolBar, the context menu of the toolbars and panels.
+    QMenu* createPopupMenu() override;
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -48,11 +60,9 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
-    void CreateFileAndWindowMenus();
     void CreateStatusBar();
     void CurrentDocumentChanged(TDocument* document);
     void UpdateStatus(TDocument* document);
-    void FillOpenDocumentsMenu(QMenu* menu);
 
     QString m_commandLineFile;
     bool m_shown = false;

@@ -1,11 +1,17 @@
 #include "ProgramHome.h"
 #include "app/Application.h"
+#include "app/Commands.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "documents/DocumentHighlighting.h"
+#include "documents/Documents.h"
+#include "documents/Syntax.h"
+#include "run/WebEngineSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
 
@@ -25,7 +31,7 @@ QString ResolveHome(const CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareWebEngine();
     KestruneApplication app(argc, argv);
     const CommandLine commandLine = ParseCommandLine(app.arguments());
     const QString home = ResolveHome(commandLine);
@@ -39,7 +45,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Created after the window, as the window's creation must not need it, but freed after it:
+    // the documents' editors use its highlighters to the end.
+    std::unique_ptr<TSyntax> syntax;
     TMainForm window(file);
+    syntax = std::make_unique<TSyntax>();
+    Syntax = syntax.get();
+    UseSyntaxHighlighters(*Documents);
+    FillCurrentDocumentTypeMenu(*Commands->Menu(QStringLiteral("miDocType")));
     QObject::connect(&instance, &SingleInstance::FileHandedOff, &window,
                      &TMainForm::OpenHandedOffFile);
     window.show();

@@ -1,4 +1,5 @@
 // kestrune-cli: the editor's engines from the command line, no window needed.
+#include "cli/FindCommand.h"
 #include "cli/ModelCommand.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();
-    if (args.first() == QLatin1String("model"))
+    const QString& command = args.first();
+    if (command == QLatin1String("model"))
         return RunModelCommand(args.mid(1));
+    if (command == QLatin1String("find") || command == QLatin1String("replace"))
+        return RunFindCommand(args.mid(1), command == QLatin1String("replace"));
     return Usage();
 }

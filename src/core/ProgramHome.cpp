@@ -14,18 +14,31 @@ bool IsWritableFolder(const QString& folder) {
     return info.isDir() && info.isWritable();
 }
 
-// Copies every file of `from` that `to` does not have yet; never overwrites a user's file.
+// The shipped data a home holds; the executable's folder may hold much else (a build tree).
+const QStringList kDataEntries = {"Syntax",         "Patterns",     "Shortcuts", "CodePages",
+                                  "ColorPalette",   "Preparations", "help",      "samples",
+                                  "extensions.txt", "Advices.dat"};
+
+// Copies the data files of `from` that `to` does not have yet; never overwrites a user's file.
 void SeedFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
     const QDir source(from);
-    while (it.hasNext()) {
-        const QString file = it.next();
+    auto copy = [&](const QString& file) {
         const QString target = to + u'/' + source.relativeFilePath(file);
         if (QFileInfo::exists(target))
-            continue;
+            return;
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(file, target);
+    };
+    for (const QString& entry : kDataEntries) {
+        const QString path = source.filePath(entry);
+        if (QFileInfo(path).isFile()) {
+            copy(path);
+            continue;
+        }
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            copy(it.next());
     }
 }
 
@@ -39,22 +52,27 @@ QString ResolveProgramHome(const ProgramHomeInputs& inputs) {
     auto absolute = [](const QString& folder) {
         return QDir::cleanPath(QDir(folder).absolutePath());
     };
+    QString home;
     if (!inputs.homeArgument.isEmpty())
-        return absolute(inputs.homeArgument);
-    if (!inputs.homeEnvironment.isEmpty())
-        return absolute(inputs.homeEnvironment);
-    if (HoldsProgramData(inputs.executableFolder) && IsWritableFolder(inputs.executableFolder))
+        home = absolute(inputs.homeArgument);
+    else if (!inputs.homeEnvironment.isEmpty())
+        home = absolute(inputs.homeEnvironment);
+    else if (HoldsProgramData(inputs.executableFolder) && IsWritableFolder(inputs.executableFolder))
         return absolute(inputs.executableFolder);
+    else
+        home =
+            absolute((inputs.xdgConfigHome.isEmpty() ? inputs.userHome + QStringLiteral("/.config")
+                                                     : inputs.xdgConfigHome) +
+                     QStringLiteral("/kestrune"));
 
-    const QString config = inputs.xdgConfigHome.isEmpty()
-                               ? inputs.userHome + QStringLiteral("/.config")
-                               : inputs.xdgConfigHome;
-    const QString home = absolute(config + QStringLiteral("/kestrune"));
+    // A home without the data (a new one) gets the shipped files; the user's own stay as they are.
+    if (HoldsProgramData(home))
+        return home;
     QDir().mkpath(home);
     QStringList sources = inputs.shippedDataFolders;
     sources.prepend(inputs.executableFolder);
     for (const QString& source : sources) {
-        if (HoldsProgramData(source)) {
+        if (HoldsProgramData(source) && absolute(source) != home) {
             SeedFolder(source, home);
             break;
         }

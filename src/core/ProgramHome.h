@@ -15,8 +15,8 @@ struct ProgramHomeInputs {
     QStringList shippedDataFolders; // where the installed data may live, searched in order
 };
 
-// Returns the home folder (absolute, ending without a separator), creating and seeding the XDG
-// folder when that is the one chosen.
+// Returns the home folder (absolute, ending without a separator). A chosen home that does not
+// hold the data yet is created and seeded from the shipped data.
 QString ResolveProgramHome(const ProgramHomeInputs& inputs);
 
 // A folder holds the program's data when it has a Syntax folder in it.

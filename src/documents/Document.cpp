@@ -19,6 +19,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     Editor->setEolMode(QsciScintilla::EolWindows);
     Editor->viewport()->installEventFilter(this);
     ApplyOptions();
+    owner.SetDefaultHighlighter(*this);
     owner.AttachEditor(*this);
     connect(Editor, &QsciScintilla::textChanged, this, &TDocument::EditorTextChanged);
     connect(Editor, &QsciScintilla::modificationChanged, this, &TDocument::EditorTextChanged);

@@ -26,7 +26,10 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
     connect(m_tabs, &QTabBar::tabCloseRequested, this, &TDocuments::TabCloseRequested);
 }
 
-TDocuments::~TDocuments() = default;
+TDocuments::~TDocuments() {
+    // The documents go with the set, while their editors still exist.
+    qDeleteAll(std::exchange(Items, {}));
+}
 
 TDocument* TDocuments::NewDocument() {
     auto* document = new TDocument(*this);
@@ -223,6 +226,11 @@ QString TDocuments::AskSaveName() {
 void TDocuments::ApplyOptionsTo(QsciScintilla& editor) const {
     if (applyOptions)
         applyOptions(editor);
+}
+
+void TDocuments::SetDefaultHighlighter(TDocument& document) const {
+    if (defaultHighlighter)
+        defaultHighlighter(document);
 }
 
 void TDocuments::ChooseHighlighterFor(TDocument& document, const QString& fileName) const {

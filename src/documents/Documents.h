@@ -51,9 +51,11 @@ public:
     // Saves `document`; a failed write is reported and leaves it modified. True when written.
     bool SaveReportingErrors(TDocument& document);
 
-    // Hooks for the layers above: applying settings to an editor, choosing a highlighter from a
-    // file name, the ANSI code page, and the recent-files list.
+    // Hooks for the layers above: applying settings to an editor, the highlighter of a new
+    // document, choosing a highlighter from a file name, the ANSI code page, and the
+    // recent-files list.
     std::function<void(QsciScintilla&)> applyOptions;
+    std::function<void(TDocument&)> defaultHighlighter;
     std::function<void(TDocument&, const QString&)> chooseHighlighter;
     std::function<void(TDocument& copy, const TDocument& original)> copyHighlighter;
     std::function<QString()> ansiCodePage;
@@ -67,6 +69,7 @@ public:
     void ShowEditor(const TDocument& document);
     QString AskSaveName();
     void ApplyOptionsTo(QsciScintilla& editor) const;
+    void SetDefaultHighlighter(TDocument& document) const;
     void ChooseHighlighterFor(TDocument& document, const QString& fileName) const;
     QString AnsiCodePage() const;
 

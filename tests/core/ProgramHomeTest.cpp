@@ -58,3 +58,16 @@ TEST(ProgramHome, XdgFolderIsSeededWithoutOverwritingUserFiles) {
     EXPECT_EQ(ResolveProgramHome(inputs), root.filePath("user/.config/kestrune"));
     EXPECT_TRUE(QFile::exists(root.filePath("user/.config/kestrune/Syntax/PHP.ini")));
 }
+
+TEST(ProgramHome, NewHomeGivenOnTheCommandLineGetsOnlyTheData) {
+    QTemporaryDir root;
+    const QString exe = MakeDataFolder(root, "exe");
+    QDir().mkpath(exe + "/CMakeFiles");
+    QFile(exe + "/CMakeFiles/junk").open(QIODevice::WriteOnly);
+    ProgramHomeInputs inputs;
+    inputs.executableFolder = exe;
+    inputs.homeArgument = root.filePath("fresh");
+    EXPECT_EQ(ResolveProgramHome(inputs), root.filePath("fresh"));
+    EXPECT_TRUE(QFile::exists(root.filePath("fresh/Syntax/PHP.ini")));
+    EXPECT_FALSE(QFile::exists(root.filePath("fresh/CMakeFiles")));
+}

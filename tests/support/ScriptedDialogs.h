@@ -20,7 +20,8 @@ public:
     std::deque<QString> folders;
     std::deque<QColor> colors;
     std::deque<std::pair<bool, QString>> inputs;
-    QStringList messages; // texts of every message box shown
+    QStringList messages;      // texts of every message box shown
+    QStringList proposedPaths; // the path each open or save dialog started from
 
     QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& text,
                                         QMessageBox::StandardButtons choices) override {
@@ -29,12 +30,14 @@ public:
             return QMessageBox::Ok;
         return Take(buttons, QMessageBox::Cancel);
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&,
+    QString OpenFileName(QWidget*, const QString&, const QString& folder, const QString&,
                          int* filterIndex) override {
+        proposedPaths << folder;
         return File(filterIndex);
     }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+    QString SaveFileName(QWidget*, const QString&, const QString& path, const QString&,
                          int* filterIndex) override {
+        proposedPaths << path;
         return File(filterIndex);
     }
     QString FolderName(QWidget*, const QString&, const QString&) override {

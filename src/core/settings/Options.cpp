@@ -64,6 +64,7 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kPHP, "local_server_use", o.PHP.UseLocalServer, OptionsDialog);
     visit(kPHP, "local_server_path", o.PHP.LocalServerPath, OptionsDialog);
     visit(kPHP, "local_server_port", o.PHP.LocalServerPort, OptionsDialog);
+    visit(kPHP, "run_time_limit", o.PHP.RunTimeLimit, OptionsDialog);
 }
 
 // A history list is stored on one line: every entry followed by ",", the whole cut at the last

@@ -23,6 +23,7 @@ struct TPHP {
     bool UseLocalServer = false;
     QString LocalServerPath;
     QString LocalServerPort = QStringLiteral("8080");
+    int RunTimeLimit = 30; // seconds a script may run before it is stopped
 };
 
 // The program's settings, kept in memory and persisted in Settings.ini. The file is touched at

@@ -58,6 +58,7 @@ TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
     EXPECT_TRUE(o.Search.FindList.isEmpty());
     EXPECT_EQ(o.PHP.LocalServerPort, QString("8080"));
     EXPECT_TRUE(o.PHP.Interpreter.isEmpty());
+    EXPECT_EQ(o.PHP.RunTimeLimit, 30);
     EXPECT_FALSE(QFile::exists(path)); // reading creates nothing
 }
 
@@ -73,7 +74,8 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
         "[FindRepDlg]\r\nMatchCase=1\r\nWholeWord=1\r\nSelectedOnly=1\r\nRegExp=1\r\n"
         "SubDir=1\r\nFind=b,a,\r\nReplace=x\r\nFolder=/srv,,/tmp,\r\nFileType=\r\n"
         "[PHP]\r\nfile_name=/usr/bin/php\r\nsettings=/etc/php.ini\r\nsettings_use=1\r\n"
-        "local_server_use=1\r\nlocal_server_path=/var/www\r\nlocal_server_port=80\r\n");
+        "local_server_use=1\r\nlocal_server_path=/var/www\r\nlocal_server_port=80\r\n"
+        "run_time_limit=5\r\n");
     TOptions o(path, Window());
     EXPECT_FALSE(placed.Maximized);
     EXPECT_EQ(placed.Normal, QRect(5, 6, 700, 500));
@@ -108,6 +110,7 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
     EXPECT_TRUE(o.PHP.UseSettings && o.PHP.UseLocalServer);
     EXPECT_EQ(o.PHP.LocalServerPath, QString("/var/www"));
     EXPECT_EQ(o.PHP.LocalServerPort, QString("80"));
+    EXPECT_EQ(o.PHP.RunTimeLimit, 5);
 }
 
 TEST_F(OptionsTest, OddValuesReadAsTheRulesSay) {
@@ -148,7 +151,8 @@ TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
                                   "AnsiCodePage=windows-1251\r\nBracket=1\r\n\r\n"
                                   "[PHP]\r\nfile_name=/usr/bin/php-cgi\r\nsettings=\r\n"
                                   "settings_use=0\r\nlocal_server_use=0\r\n"
-                                  "local_server_path=\r\nlocal_server_port=8080\r\n"));
+                                  "local_server_path=\r\nlocal_server_port=8080\r\n"
+                                  "run_time_limit=30\r\n"));
     TOptions again(path);
     EXPECT_EQ(again.FontName, QString("DejaVu Sans Mono"));
     EXPECT_EQ(again.FontSize, 12);

@@ -158,6 +158,8 @@ TEST_F(DocumentsTest, RefusedSaveKeepsOldFileAndModifiedDocument) {
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(home.Path(), readOnly | QFile::WriteOwner);
     QFile::setPermissions(home.File("ro"), readOnly);
+    // Start-up may have warned already (no PHP function reference in a fresh home).
+    const qsizetype shown = dialogs->messages.size();
     {
         Unprivileged guard;
         EXPECT_FALSE(Documents->SaveReportingErrors(*document));
@@ -165,7 +167,7 @@ TEST_F(DocumentsTest, RefusedSaveKeepsOldFileAndModifiedDocument) {
     QFile::setPermissions(home.File("ro"), readOnly | QFile::WriteOwner);
     EXPECT_TRUE(document->Modified());
     EXPECT_EQ(TempHome::Read(document->FileName), QByteArray("old\r\n"));
-    EXPECT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages.size(), shown + 1);
 }
 
 TEST_F(DocumentsTest, DuplicateIsASeparateUntitledCopy) {

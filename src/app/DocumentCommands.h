@@ -1,0 +1,18 @@
+#pragma once
+
+#include "commands/CommandTable.h"
+
+class QMainWindow;
+class QMenu;
+class TCommands;
+
+// Wires the file and window commands over the document set (new, open, save, save as, save
+// all, exit, the open-documents menu, duplicate, previous and next window, close, close all)
+// and the current editor's view commands; makes the command state follow the documents.
+void WireDocumentCommands(TCommands& commands, QMainWindow* window);
+
+// The state the command rules are evaluated against, read from the documents.
+TCommandState CurrentCommandState();
+
+// "Открытые формы": one checked-when-current item per document, in tab order.
+void FillOpenDocumentsMenu(QMenu* menu);

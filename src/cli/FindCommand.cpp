@@ -1,0 +1,115 @@
+#include "cli/FindCommand.h"
+
+#include "search/FindInFiles.h"
+
+#include <charconv>
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+int BadArguments(const QString& problem) {
+    std::fprintf(stderr, "kestrune-cli: %s\n", qPrintable(problem));
+    std::fputs("usage: kestrune-cli find DIR TEXT [--masks M] [--subdirs] [--match-case] "
+               "[--whole-words]\n"
+               "       kestrune-cli replace DIR TEXT --replace-text R [--masks M] [--subdirs] "
+               "[--match-case] [--whole-words]\n",
+               stderr);
+    return 2;
+}
+
+// Reads the arguments into `params`; returns an empty string or what is wrong with them.
+QString ParseArguments(const QStringList& arguments, bool replace, TFindInFilesParams& params) {
+    params.Masks = QStringLiteral("*.*");
+    params.ReplaceMode = replace;
+    bool hasReplaceText = false;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (optionsEnded || !arg.startsWith(QLatin1String("--"))) {
+            positional << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("--subdirs")) {
+            params.SubDirs = true;
+        } else if (arg == QLatin1String("--match-case")) {
+            params.MatchCase = true;
+        } else if (arg == QLatin1String("--whole-words")) {
+            params.WholeWords = true;
+        } else if (arg == QLatin1String("--masks") || (replace && arg == "--replace-text")) {
+            if (i + 1 == arguments.size())
+                return arg + QLatin1String(" needs a value");
+            const QString& value = arguments.at(++i);
+            if (arg == QLatin1String("--masks")) {
+                params.Masks = value;
+            } else {
+                params.ReplaceText = value;
+                hasReplaceText = true;
+            }
+        } else {
+            return QLatin1String("unknown option ") + arg;
+        }
+    }
+    if (positional.size() != 2)
+        return QStringLiteral("expected DIR and TEXT");
+    params.Folder = positional.at(0);
+    params.SearchText = positional.at(1);
+    if (params.Folder.isEmpty() || params.SearchText.isEmpty())
+        return QStringLiteral("DIR and TEXT must not be empty");
+    if (replace && !hasReplaceText)
+        return QStringLiteral("replace needs --replace-text");
+    return {};
+}
+
+// Lines of text and numbers, written to stdout in large pieces.
+class Output {
+public:
+    void Line(const QByteArray& text, std::initializer_list<int> numbers, char separator = '\t') {
+        m_buffer.append(text);
+        for (int number : numbers) {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+            m_buffer.append(separator);
+            m_buffer.append(digits, end - digits);
+        }
+        m_buffer.append('\n');
+        if (m_buffer.size() >= kChunk)
+            Flush();
+    }
+    void Flush() {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
+        m_buffer.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 16;
+    QByteArray m_buffer;
+};
+
+} // namespace
+
+int RunFindCommand(const QStringList& arguments, bool replace) {
+    TFindInFilesParams params;
+    const QString problem = ParseArguments(arguments, replace, params);
+    if (!problem.isEmpty())
+        return BadArguments(problem);
+
+    TFindInFiles run(params);
+    run.Execute();
+
+    Output out;
+    for (const TResultRec& rec : run.Results()) {
+        const QByteArray path = rec.FileName.toUtf8();
+        if (replace)
+            out.Line(path, {rec.Count});
+        for (const TResultHit& hit : rec.Hits)
+            out.Line(path, {hit.Line, hit.Column});
+    }
+    out.Line("total", {run.TotalFound()}, ' ');
+    out.Flush();
+    for (const TFailedFile& failed : run.Failures())
+        std::fprintf(stderr, "kestrune-cli: %s: %s\n", failed.FileName.toUtf8().constData(),
+                     failed.Reason.toUtf8().constData());
+    return run.Failures().isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#include "codemodel/CodeCompletion.h"
+
+#include "codemodel/CallHints.h"
+#include "codemodel/CodeCompletionLists.h"
+#include "codemodel/Vocabulary.h"
+#include "php/PHPDefinition.h"
+
+TCodeCompletion::TCodeCompletion()
+    : TCompletionProposal(
+          {kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space), 12}) {
+    setObjectName(QStringLiteral("scpCode"));
+    OnExecute = [this] { return scpCodeExecute(); };
+    OnAfterCodeCompletion = [this](const QString& value) { scpCodeAfterCodeCompletion(value); };
+}
+
+TCompletionLists TCodeCompletion::scpCodeExecute() const {
+    return CodeCompletionLists(CodeModel(), CompletionFull, CompletionLite);
+}
+
+void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {
+    QsciScintilla* editor = Editor();
+    if (!editor || !value.endsWith(u')'))
+        return;
+    int line = 0;
+    int index = 0;
+    editor->getCursorPosition(&line, &index);
+    editor->setCursorPosition(line, index - 1);
+    editor->setFocus();
+    ShowParamHint(*editor);
+}

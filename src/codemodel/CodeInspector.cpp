@@ -1,0 +1,206 @@
+#include "codemodel/CodeInspector.h"
+
+#include "codemodel/CodeItem.h"
+#include "codemodel/CodeTree.h"
+#include "codemodel/CodeTreeNodes.h"
+#include "codemodel/EditorAccess.h"
+#include "codemodel/ParseImages.h"
+#include "codemodel/ReparseTrigger.h"
+#include "codemodel/Vocabulary.h"
+#include "documents/Document.h"
+#include "documents/Documents.h"
+#include "php/PHPParser.h"
+#include "php/Signatures.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
+
+TCodeInspector::TCodeInspector(QWidget* parent)
+    : QWidget(parent), tbCode(new QToolBar(this)), cbDocCode(new QLineEdit(tbCode)),
+      vtCode(new TCodeTree(this)), pmCode(new QMenu(this)) {
+    setObjectName(QStringLiteral("CodeInspector"));
+    tbCode->setObjectName(QStringLiteral("tbCode"));
+    tbCode->setIconSize(QSize(16, 16));
+    cbDocCode->setObjectName(QStringLiteral("cbDocCode"));
+    tbCode->addWidget(cbDocCode);
+    miCodeAutoExpand = tbCode->addAction(
+        QIcon::fromTheme(QStringLiteral("view-list-tree"), QIcon(ImgParse()[ckGroup])), QString());
+    miCodeAutoExpand->setObjectName(QStringLiteral("miCodeAutoExpand"));
+    miCodeAutoExpand->setCheckable(true);
+    miCodeAutoExpand->setStatusTip(QStringLiteral("Автоматическое раскрытие подпунктов"));
+    connect(miCodeAutoExpand, &QAction::toggled, vtCode, &TCodeTree::SetAutoExpand);
+    tbCode->installEventFilter(this);
+
+    vtCode->setObjectName(QStringLiteral("vtCode"));
+    vtCode->SearchText = [this] { return cbDocCode->text(); };
+    vtCode->OnNewText = [this](TCodeItem* node, const QString& text) { vtCodeNewText(node, text); };
+    vtCode->OnEnter = [this] { GotoElement(false); };
+    // The bold marks follow the search text as it is typed.
+    connect(cbDocCode, &QLineEdit::textChanged, vtCode->viewport(), qOverload<>(&QWidget::update));
+    connect(vtCode, &QTreeWidget::itemDoubleClicked, this, [this] { GotoElement(false); });
+    connect(vtCode, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmCode->popup(vtCode->viewport()->mapToGlobal(at)); });
+    CreateMenu();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tbCode);
+    layout->addWidget(vtCode, 1);
+
+    tmUpdateCode.setInterval(kReparseInterval);
+    connect(&tmUpdateCode, &QTimer::timeout, this, &TCodeInspector::tmUpdateCodeTimer);
+    tmUpdateCode.start();
+}
+
+void TCodeInspector::CreateMenu() {
+    pmCode->setObjectName(QStringLiteral("pmCode"));
+    pmCode->addAction(QStringLiteral("Развернуть все"), this, &TCodeInspector::ExpandAll);
+    pmCode->addAction(QStringLiteral("Свернуть все"), this, &TCodeInspector::CollapseAll);
+    pmCode->addSeparator();
+    QAction* insert =
+        pmCode->addAction(QStringLiteral("Вставить в код"), this, &TCodeInspector::InsertIntoCode);
+    QFont bold = insert->font();
+    bold.setBold(true);
+    insert->setFont(bold);
+    pmCode->setDefaultAction(insert);
+    pmCode->addSeparator();
+    pmCode->addAction(QStringLiteral("Изменить"), this, &TCodeInspector::EditNode);
+    pmCode->addAction(QStringLiteral("Удалить"), this, &TCodeInspector::DeleteNode);
+    pmCode->addAction(QStringLiteral("Перейти на вхождение"), this, [this] { GotoElement(true); });
+}
+
+QsciScintilla* TCodeInspector::CurrentEditor() const {
+    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
+}
+
+void TCodeInspector::tmUpdateCodeTimer() {
+    if (!CodeChanged || TickCount() - LastChangeTick <= kQuietPeriod)
+        return;
+    CodeChanged = false;
+    if (!Documents || !Documents->HasDocuments())
+        return;
+    const TDocument& document = *Documents->Current();
+    const QFileInfo file(document.FileName);
+    QString folder = file.path();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    UpdateCodeTree(document.SavedText(), document.HasFile ? folder : QString(), file.fileName());
+}
+
+void TCodeInspector::UpdateCodeTree(const QString& text, const QString& folder,
+                                    const QString& fileName) {
+    DocumentHints.Clear();
+    if (!Documents || !Documents->HasDocuments())
+        return;
+    CodeModel().Clear();
+    TPHPParser parser(text.toUtf8(), true);
+    parser.FileName = fileName;
+    parser.BasePath = folder;
+    parser.AnsiCodePage = Documents->AnsiCodePage();
+    parser.Parse();
+    ShowCodeTree(CodeTreeNodes(parser));
+    DocumentHints.SetLines(DocumentHintLines(CodeModel()));
+}
+
+void TCodeInspector::ClearCode() {
+    vtCode->clear();
+    CodeModel().Clear();
+}
+
+void TCodeInspector::ShowCodeTree(const std::vector<TCodeNode>& nodes) {
+    vtCode->setUpdatesEnabled(false);
+    const QStringList expanded = vtCode->ExpandedNames();
+    const TCodeItem* focused = vtCode->FocusedNode();
+    const std::optional<TCodeInfo> selected = focused ? std::optional(focused->Info) : std::nullopt;
+    const int scroll = vtCode->verticalScrollBar()->value();
+
+    vtCode->SetNodes(nodes);
+    vtCode->RestoreState(expanded, selected ? &*selected : nullptr);
+    // Lay the new nodes out first, so the offset is not clamped to the emptied tree's range.
+    vtCode->doItemsLayout();
+    vtCode->verticalScrollBar()->setValue(scroll);
+    vtCode->setUpdatesEnabled(true);
+}
+
+void TCodeInspector::ShowInEditor(QsciScintilla& editor) {
+    CenterCaretLine(editor);
+    editor.setFocus();
+}
+
+void TCodeInspector::GotoElement(bool anyNode) {
+    QsciScintilla* editor = CurrentEditor();
+    TCodeItem* node = vtCode->FocusedNode();
+    if (!editor || !node || node->IsGroup() || (!anyNode && node->childCount() > 0))
+        return;
+    SelectModelRange(*editor, node->Info.NamePos - 1, 0);
+    ShowInEditor(*editor);
+}
+
+void TCodeInspector::InsertIntoCode() {
+    QsciScintilla* editor = CurrentEditor();
+    TCodeItem* node = vtCode->FocusedNode();
+    if (!editor || !node)
+        return;
+    editor->replaceSelectedText(node->Info.Name);
+}
+
+void TCodeInspector::EditNode() {
+    TCodeItem* node = vtCode->FocusedNode();
+    if (CurrentEditor() && node && !node->IsGroup())
+        vtCode->editItem(node, 0);
+}
+
+void TCodeInspector::vtCodeNewText(TCodeItem* node, const QString& newText) {
+    QsciScintilla* editor = CurrentEditor();
+    if (!editor || node->IsGroup() || newText.isEmpty() || newText == node->Info.Name)
+        return;
+    const int start = node->Info.NamePos - 1;
+    SelectModelRange(*editor, start, node->Info.Name.size());
+    editor->replaceSelectedText(newText);
+    SelectModelRange(*editor, start, newText.size());
+    ShowInEditor(*editor);
+    node->SetName(newText);
+}
+
+void TCodeInspector::DeleteNode() {
+    QsciScintilla* editor = CurrentEditor();
+    TCodeItem* node = vtCode->FocusedNode();
+    if (!editor || !node || node->IsGroup())
+        return;
+    QTreeWidgetItem* parent = node->parent() ? node->parent() : vtCode->invisibleRootItem();
+    const int index = parent->indexOfChild(node);
+    QTreeWidgetItem* neighbour = parent->child(index + 1);
+    if (!neighbour && index > 0)
+        neighbour = parent->child(index - 1);
+    vtCode->setCurrentItem(neighbour);
+    if (!neighbour)
+        vtCode->clearSelection();
+    const TCodeInfo info = node->Info;
+    delete node;
+
+    SelectModelRange(*editor, info.Start - 1, info.Length);
+    editor->removeSelectedText();
+    ShowInEditor(*editor);
+}
+
+void TCodeInspector::ExpandOrCollapseAll(bool expand) {
+    vtCode->ExpandAll(expand);
+}
+
+void TCodeInspector::tbCodeResize() {
+    cbDocCode->setFixedWidth(std::max(tbCode->width() - 90, 0));
+}
+
+bool TCodeInspector::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tbCode && event->type() == QEvent::Resize)
+        tbCodeResize();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "codemodel/CodeInfo.h"
+
+#include <QTreeWidgetItem>
+
+// A node of vtCode with the values it was built from.
+class TCodeItem : public QTreeWidgetItem {
+public:
+    explicit TCodeItem(const TCodeInfo& info) : Info(info) { setText(0, info.Name); }
+
+    TCodeInfo Info;
+
+    bool IsGroup() const { return Info.NamePos < 0; }
+    void SetName(const QString& name) {
+        Info.Name = name;
+        setText(0, name);
+    }
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "codemodel/CompletionEntries.h"
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <Qsci/qsciscintilla.h>
+#include <functional>
+
+class QListWidget;
+
+// A drop-down proposal list over the editor: opens a moment after a trigger character is typed
+// or at once on its shortcut, filters its entries by the token left of the caret while the
+// user types on in the editor, and replaces that token with the chosen entry's insert text.
+class TCompletionProposal : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kTimerInterval = 100;
+    static constexpr int kWidth = 300;
+    static constexpr int kVisibleItems = 8;
+
+    struct TSettings {
+        QString TriggerChars;
+        QString EndChars;
+        QKeySequence ShortCut;
+        int FirstColumnLetters = 12;
+    };
+
+    explicit TCompletionProposal(const TSettings& settings);
+
+    // Fills the lists on every opening.
+    std::function<TCompletionLists()> OnExecute;
+    // Called with the inserted text after a choice.
+    std::function<void(const QString&)> OnAfterCodeCompletion;
+
+    QTimer tmTrigger;
+
+    // Follows the keys of `editor` (the current document's), leaving the previous one.
+    void Attach(QsciScintilla* editor);
+    QsciScintilla* Editor() const { return m_editor; }
+
+    // Opens the list at the caret (what the shortcut and the trigger timer do).
+    void Execute();
+    void Close();
+    bool IsOpen() const { return isVisible(); }
+
+    // The entries left by the filter, as insert texts, and the selected one.
+    QStringList VisibleInserts() const;
+    QStringList VisibleDisplays() const;
+    int CurrentRow() const;
+    void SetCurrentRow(int visibleRow);
+    // Chooses the selected entry, as Enter does.
+    void ChooseCurrent();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool EditorKey(QKeyEvent* key);
+    void Refilter();
+    void MoveSelection(int delta);
+    void Choose(int row);
+    QString Token() const;
+
+    TSettings m_settings;
+    QListWidget* m_list;
+    QPointer<QsciScintilla> m_editor;
+    int m_line = -1; // line and index where the token began when the list opened
+    int m_tokenStart = -1;
+};

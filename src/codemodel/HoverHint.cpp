@@ -1,0 +1,68 @@
+#include "codemodel/HoverHint.h"
+
+#include "codemodel/EditorAccess.h"
+#include "codemodel/HintParam.h"
+#include "codemodel/IconHintX.h"
+#include "codemodel/Vocabulary.h"
+#include "documents/EditorHighlighting.h"
+#include "documents/Syntax.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+bool IsAsciiIdentifierChar(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+           c == u'_';
+}
+
+} // namespace
+
+THoverHint::THoverHint(std::function<QsciScintilla*()> currentEditor, QObject* parent)
+    : QObject(parent), m_currentEditor(std::move(currentEditor)) {
+    tmHint.setInterval(kInterval);
+    connect(&tmHint, &QTimer::timeout, this, &THoverHint::HintTimerTimer);
+    tmHint.start();
+}
+
+void THoverHint::HintTimerTimer() {
+    Tick(QCursor::pos(), QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+}
+
+void THoverHint::Tick(QPoint mouse, bool ctrlDown) {
+    QsciScintilla* editor = m_currentEditor();
+    if (!editor || ctrlDown || !editor->hasFocus() || !IconHint)
+        return;
+    if (mouse != m_mouse) {
+        IconHint->HideHint();
+        m_mouse = mouse;
+        return;
+    }
+    if (IconHint->Showing || (ParamHint && ParamHint->Showing))
+        return;
+
+    const QPoint local = editor->viewport()->mapFromGlobal(mouse);
+    const long pos = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
+                                           (unsigned long)local.x(), long(local.y()));
+    if (pos < 0 || !Syntax)
+        return;
+    const HighlighterToken token = TokenAtPosition(*editor, pos);
+    if (token.AttributeName != QLatin1String("Identifier") || token.Token.isEmpty())
+        return;
+    const auto signature = FindSignature(token.Token);
+    if (!signature)
+        return;
+
+    // The hint starts where the name does: left from the mouse over ASCII identifier chars.
+    int line = 0;
+    int index = 0;
+    editor->lineIndexFromPosition(int(pos), &line, &index);
+    const QString text = editor->text(line);
+    while (index > 0 && index <= text.size() && IsAsciiIdentifierChar(text[index - 1]))
+        --index;
+    const long from = editor->positionFromLineIndex(line, index);
+    const QPoint at = ScreenPointAt(*editor, from);
+    IconHint->ShowHint(*signature, at.x(), at.y() - LineHeight(*editor) - 20);
+}

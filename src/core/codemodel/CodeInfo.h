@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// What one node of the code inspector tree holds: values copied from an element, never a
+// reference to it.
+struct TCodeInfo {
+    int Start = 0;
+    int Length = 0;
+    int Line = 0;
+    int NamePos = -1; // -1 marks a group node
+    int Kind = 0;     // 0 group, 1 include, 2 class, 3 constant/variable/property, 4 function
+    QString Name;
+    bool operator==(const TCodeInfo&) const = default;
+};
+
+struct TCodeNode {
+    TCodeInfo Info;
+    std::vector<TCodeNode> Children;
+};
+
+enum TCodeKind { ckGroup = 0, ckInclude = 1, ckClass = 2, ckVariable = 3, ckFunction = 4 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "codemodel/CodeInfo.h"
+
+class TPHPParser;
+
+// The inspector tree of what `parser` found in its own text: the five groups "Includes",
+// "Constants", "Variables", "Functions" and "Classes" (always, also when empty), each with its
+// elements in source order; a class holds its properties, then its methods.
+std::vector<TCodeNode> CodeTreeNodes(const TPHPParser& parser);

@@ -1,0 +1,26 @@
+#include "run/DebugInfo.h"
+
+#include "text/TextCodec.h"
+
+QString DebugKindWord(std::uint8_t kind) {
+    switch (kind) {
+    case TDebugInfo::Warning:
+        return QStringLiteral("Warning");
+    case TDebugInfo::Error:
+        return QStringLiteral("Error");
+    default:
+        return QStringLiteral("Information");
+    }
+}
+
+QString DebugInfoLine(const TDebugInfo& info) {
+    return QStringList{DebugKindWord(info.Kind), info.Line, info.Description, info.FileName}.join(
+        QLatin1Char(':'));
+}
+
+QString DebugInfoText(const QList<TDebugInfo>& infos) {
+    QStringList lines;
+    for (const TDebugInfo& info : infos)
+        lines << DebugInfoLine(info);
+    return JoinLinesCrLf(lines);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "search/FileMasks.h"
+#include "search/FolderListing.h"
+
+#include <QString>
+#include <functional>
+#include <set>
+
+// The files find in files examines, in its order: the start folder's own files, then, when
+// subfolders are included, each subfolder tree with the deepest folders before their parents.
+// Within a folder the masks are taken in turn, each file under the first mask it matches. Names
+// starting with "." are skipped, and every folder is walked once however many links lead to it.
+class FolderWalk {
+public:
+    // `folder` ends with "/".
+    FolderWalk(const QString& folder, const FileMasks& masks, bool subDirs);
+
+    // Calls `visit` with each file's path while it returns true and `stopRequested`, asked
+    // before every folder, returns false. Returns false when it stopped early.
+    bool Run(const std::function<bool(const QString& path)>& visit,
+             const std::function<bool()>& stopRequested);
+
+private:
+    bool SearchFolderFiles(const QString& folder, const QStringList& files);
+    bool WalkSubfolders(const QString& folder, const QStringList& subfolders);
+    bool EnterFolder(const QString& folder);
+
+    QString m_folder;
+    FileMasks m_masks;
+    bool m_subDirs;
+    std::function<bool(const QString&)> m_visit;
+    std::function<bool()> m_stopRequested;
+    std::set<FileIdentity> m_visitedFolders;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "search/FolderListing.h"
+
+#include <QByteArray>
+#include <QString>
+
+// One file read whole into memory.
+struct LoadedFile {
+    QString Path;
+    QByteArray Bytes;
+    FileIdentity Identity;
+    QString Error;       // why it could not be read
+    bool Loaded = false; // false: skip it (Error says why, or it is no regular file any more)
+};
+
+// Reads a regular file into `buffer`'s storage; never blocks on a pipe or a device that took a
+// listed file's place.
+LoadedFile LoadFile(const QString& path, QByteArray buffer = {});

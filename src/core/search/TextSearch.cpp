@@ -1,0 +1,238 @@
+#include "search/TextSearch.h"
+
+#include <QStringEncoder>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+constexpr std::array<bool, 256> kWordDelimiters = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {9, 10, 13, 32, 33, 34, 58, 59, 61, 63, 123, 124, 125})
+        table[c] = true;
+    for (int c = 39; c <= 47; ++c)
+        table[c] = true;
+    for (int c = 91; c <= 94; ++c)
+        table[c] = true;
+    return table;
+}();
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool IsAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// Every CR LF, lone LF and lone CR becomes CR LF.
+QByteArray WithCrLfLineBreaks(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 32 + 2);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.append("\r\n", 2);
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+// The bytes searched: the file's own bytes, or its text decoded, lines joined by CR LF and a CR
+// LF after the last line, as UTF-8. `start` skips a UTF-8 byte order mark.
+struct Haystack {
+    const QByteArray* raw = nullptr;
+    QByteArray converted;
+    const char* data = nullptr;
+    qsizetype size = 0;
+    qsizetype start = 0;
+    QString ansiCodePage;
+    mutable std::optional<TextEncoding> encoding; // of the file, found when first needed
+
+    const TextEncoding& Encoding() const {
+        if (!encoding)
+            encoding = IsValidUtf8(*raw)
+                           ? TextEncoding{TextEncoding::Kind::Utf8, raw->startsWith(kUtf8Bom), {}}
+                           : TextEncoding::ansi(ansiCodePage);
+        return *encoding;
+    }
+    bool BytesAreUtf8() const {
+        return !converted.isNull() || Encoding().kind == TextEncoding::Kind::Utf8;
+    }
+    bool EndsWithLineBreak() const {
+        return size > 0 && (data[size - 1] == '\n' || data[size - 1] == '\r');
+    }
+};
+
+Haystack Prepare(const QByteArray& fileBytes, bool rawBytes, const QString& ansiCodePage) {
+    Haystack h;
+    h.raw = &fileBytes;
+    h.ansiCodePage = ansiCodePage;
+    if (rawBytes) {
+        h.data = fileBytes.constData();
+        h.size = fileBytes.size();
+        if (fileBytes.startsWith(kUtf8Bom) && h.Encoding().bom)
+            h.start = kUtf8Bom.size();
+        return h;
+    }
+    const DecodedText decoded = DecodeText(fileBytes, ansiCodePage);
+    h.encoding = decoded.encoding;
+    h.converted = JoinLinesCrLf(SplitLines(decoded.text)).toUtf8();
+    h.data = h.converted.constData();
+    h.size = h.converted.size();
+    return h;
+}
+
+QList<qsizetype> WholeHits(const Haystack& h, const BytePattern& pattern, bool wholeWords) {
+    QList<qsizetype> hits;
+    const qsizetype n = pattern.Size();
+    for (qsizetype p = pattern.IndexIn(h.data, h.size, h.start); p >= 0;
+         p = pattern.IndexIn(h.data, h.size, p + n)) {
+        const bool whole =
+            !wholeWords ||
+            ((p == h.start || IsWordDelimiter(static_cast<unsigned char>(h.data[p - 1]))) &&
+             (p + n == h.size || IsWordDelimiter(static_cast<unsigned char>(h.data[p + n]))));
+        if (whole)
+            hits << p;
+    }
+    return hits;
+}
+
+// A line ends at LF, or at a CR not followed by LF. `data[q + 1]` exists: the buffer goes on.
+bool IsLineEnd(const char* data, qsizetype q) {
+    return data[q] == '\n' || (data[q] == '\r' && data[q + 1] != '\n');
+}
+
+// Line ends in [begin, end); *end must be readable.
+qsizetype CountLineEnds(const char* begin, const char* end) {
+    qsizetype count = 0;
+    const char* p = begin;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    // Each compare gives -1 per line end; subtracting it counts in the bytes of `sums`, which
+    // are added up before any of them can overflow.
+    while (end - p >= 16) {
+        __m128i sums = _mm_setzero_si128();
+        for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i loneCr =
+                _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr));
+            sums = _mm_sub_epi8(sums, _mm_or_si128(_mm_cmpeq_epi8(here, lf), loneCr));
+        }
+        const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
+        count += _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
+    }
+#endif
+    for (; p < end; ++p)
+        count += IsLineEnd(p, 0);
+    return count;
+}
+
+// Turns byte offsets, met in increasing order, into 1-based lines and character columns.
+class LineCursor {
+public:
+    explicit LineCursor(const Haystack& h) : m_h(h), m_pos(h.start), m_lineStart(h.start) {}
+
+    TResultHit OffsetToLineCol(qsizetype offset) {
+        const char* data = m_h.data;
+        m_line += int(CountLineEnds(data + m_pos, data + offset));
+        for (qsizetype q = offset - 1; q >= m_pos; --q) {
+            if (IsLineEnd(data, q)) {
+                m_lineStart = q + 1;
+                break;
+            }
+        }
+        m_pos = offset;
+        const auto continuation = std::count_if(data + m_lineStart, data + offset, [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        });
+        qsizetype column = offset - m_lineStart + 1;
+        if (continuation > 0 && m_h.BytesAreUtf8())
+            column -= continuation;
+        return {m_line, int(column)};
+    }
+
+private:
+    const Haystack& m_h;
+    qsizetype m_pos;
+    qsizetype m_lineStart;
+    int m_line = 1;
+};
+
+} // namespace
+
+bool IsWordDelimiter(unsigned char byte) {
+    return kWordDelimiters[byte];
+}
+
+bool HasNullBytes(const QByteArray& bytes) {
+    return std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
+}
+
+TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWords,
+                       const QString& replaceText, const QString& ansiCodePage)
+    : m_pattern(searchText.toUtf8(), matchCase), m_wholeWords(wholeWords),
+      m_rawBytes(IsAscii(searchText) && !searchText.contains(u'\r') && !searchText.contains(u'\n')),
+      m_ansiCodePage(ansiCodePage), m_replaceUtf8(replaceText.toUtf8()),
+      m_replaceAnsi(EncodeText(replaceText, TextEncoding::ansi(ansiCodePage))) {
+    QStringEncoder encoder(ansiCodePage.toLatin1().constData());
+    if (!encoder.isValid())
+        encoder = QStringEncoder("windows-1251");
+    const QByteArray encoded = encoder.encode(replaceText); // the conversion is lazy
+    (void)encoded;
+    m_replaceAnsiValid = !encoder.hasError();
+}
+
+QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
+    if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
+        return {};
+    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const QList<qsizetype> offsets = WholeHits(h, m_pattern, m_wholeWords);
+    QList<TResultHit> hits;
+    hits.reserve(offsets.size());
+    LineCursor cursor(h);
+    for (qsizetype offset : offsets)
+        hits << cursor.OffsetToLineCol(offset);
+    return hits;
+}
+
+TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) const {
+    if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
+        return {};
+    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const QList<qsizetype> offsets = WholeHits(h, m_pattern, m_wholeWords);
+    if (offsets.isEmpty())
+        return {};
+    const TextEncoding& encoding = h.Encoding();
+    if (encoding.kind == TextEncoding::Kind::Ansi && !m_replaceAnsiValid)
+        throw UnencodableReplacement("the replacement text cannot be written in " +
+                                     encoding.ansiCodePage.toStdString());
+    const QByteArray& replacement = h.BytesAreUtf8() ? m_replaceUtf8 : m_replaceAnsi;
+    QByteArray out;
+    out.reserve(h.size +
+                offsets.size() * std::max<qsizetype>(0, replacement.size() - m_pattern.Size()) + 2);
+    qsizetype pos = 0;
+    for (qsizetype offset : offsets) {
+        out.append(h.data + pos, offset - pos);
+        out.append(replacement);
+        pos = offset + m_pattern.Size();
+    }
+    out.append(h.data + pos, h.size - pos);
+    // The text was read as lines, each ended by a line break, the last one too.
+    if (h.size > h.start && !h.EndsWithLineBreak())
+        out.append("\r\n", 2);
+    out = WithCrLfLineBreaks(out);
+    if (h.converted.isNull())
+        return {out, int(offsets.size())};
+    return {EncodeText(QString::fromUtf8(out), encoding), int(offsets.size())};
+}

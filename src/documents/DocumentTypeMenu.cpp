@@ -1,0 +1,34 @@
+#include "documents/DocumentTypeMenu.h"
+
+#include "documents/EditorHighlighting.h"
+#include "documents/Syntax.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <Qsci/qsciscintilla.h>
+
+void FillDocumentTypeMenu(QMenu& menu, std::function<QsciScintilla*()> currentEditor,
+                          std::function<void()> changed) {
+    auto* group = new QActionGroup(&menu);
+    auto addItem = [&](const QString& caption, int typeIndex) {
+        QAction* action = menu.addAction(caption);
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &menu, [=] {
+            if (QsciScintilla* editor = currentEditor()) {
+                ApplyHighlighter(*editor, typeIndex);
+                if (changed)
+                    changed();
+            }
+        });
+    };
+    addItem(DefaultTextCaption, PlainTextType);
+    menu.addSeparator();
+    for (int i = 0; i < DocumentTypeCount; ++i)
+        addItem(DocumentTypeAt(i).MenuCaption, i);
+
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, currentEditor] {
+        if (QsciScintilla* editor = currentEditor())
+            menu.actions().at(Syntax->MenuIndexOf(editor->lexer()))->setChecked(true);
+    });
+}

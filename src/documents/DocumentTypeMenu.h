@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QMenu;
+class QsciScintilla;
+
+// Fills the empty `menu` with the "Тип документа" items: "Default Text", a separator and the eight
+// document types, one radio group whose positions are those of TSyntax::MenuIndexOf. Each time
+// the menu opens it checks the type of `currentEditor()`'s highlighter; choosing an item sets
+// that type on the editor and then calls `changed` (the document refreshes itself). With no
+// current editor (nullptr) the menu changes nothing.
+void FillDocumentTypeMenu(QMenu& menu, std::function<QsciScintilla*()> currentEditor,
+                          std::function<void()> changed);

@@ -1,0 +1,58 @@
+#include "documents/Syntax.h"
+
+#include "ProgramHome.h"
+
+#include <Qsci/qscilexer.h>
+
+TSyntax* Syntax = nullptr;
+
+namespace {
+
+QString SchemePath(int index) {
+    return HomePath(SchemeFilePath(index));
+}
+
+} // namespace
+
+TSyntax::TSyntax() = default;
+
+TSyntax::~TSyntax() = default;
+
+THighlighter* TSyntax::Highlighter(int index) {
+    if (index < 0 || index >= DocumentTypeCount)
+        return nullptr;
+    auto& highlighter = Highlighters[static_cast<size_t>(index)];
+    if (!highlighter)
+        highlighter = std::make_unique<THighlighter>(index);
+    if (!SchemeLoaded[static_cast<size_t>(index)]) {
+        SchemeLoaded[static_cast<size_t>(index)] = true;
+        highlighter->LoadScheme(SchemePath(index));
+    }
+    return highlighter.get();
+}
+
+int TSyntax::IndexOf(const QsciLexer* lexer) const {
+    for (int i = 0; lexer && i < DocumentTypeCount; ++i) {
+        const auto& highlighter = Highlighters[static_cast<size_t>(i)];
+        if (highlighter && highlighter->Lexer() == lexer)
+            return i;
+    }
+    return PlainTextType;
+}
+
+int TSyntax::MenuIndexOf(const QsciLexer* lexer) const {
+    return MenuIndexOfType(IndexOf(lexer));
+}
+
+void TSyntax::SaveScheme(int index) {
+    THighlighter* highlighter = Highlighter(index);
+    // A refused write keeps the mark, so closing the dialog still drops the unsaved edits.
+    highlighter->SaveScheme(SchemePath(index));
+    highlighter->Tag = 0;
+}
+
+void TSyntax::RevertScheme(int index) {
+    THighlighter* highlighter = Highlighter(index);
+    highlighter->Tag = 0;
+    highlighter->ReloadScheme(SchemePath(index));
+}

@@ -1,0 +1,80 @@
+#include "search/SearchCommands.h"
+
+#include "documents/Document.h"
+#include "documents/Documents.h"
+#include "search/EditorSearch.h"
+#include "search/FileResultList.h"
+#include "search/FindInFiles.h"
+#include "search/FindInFilesDlg.h"
+#include "search/GoToDlg.h"
+#include "search/ReplaceDlg.h"
+#include "settings/Options.h"
+
+#include <QAction>
+
+TSearchCommands::TSearchCommands(QWidget* window) : QObject(window), m_window(window) {}
+
+QsciScintilla* TSearchCommands::CurrentEditor() const {
+    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
+}
+
+TSROptions& TSearchCommands::Search() {
+    return Options ? Options->Search : m_ownSearch;
+}
+
+void TSearchCommands::Find() {
+    if (QsciScintilla* editor = CurrentEditor()) {
+        TFindDlg dialog(m_window, editor, Search());
+        dialog.exec();
+    }
+}
+
+void TSearchCommands::Replace() {
+    if (QsciScintilla* editor = CurrentEditor()) {
+        TReplaceDlg dialog(m_window, editor, Search());
+        dialog.exec();
+    }
+}
+
+void TSearchCommands::FindNext() {
+    Search().Backward = false;
+    RunSearch(CurrentEditor(), Search(), QString(), false, false, m_window);
+}
+
+void TSearchCommands::FindBack() {
+    Search().Backward = true;
+    RunSearch(CurrentEditor(), Search(), QString(), false, false, m_window);
+}
+
+void TSearchCommands::GoTo() {
+    if (QsciScintilla* editor = CurrentEditor()) {
+        TGoToDlg dialog(m_window, editor);
+        dialog.exec();
+    }
+}
+
+void TSearchCommands::FindFiles(bool checked) {
+    if (!checked) {
+        if (m_findInFiles)
+            m_findInFiles->RequestStop();
+        return;
+    }
+    const QString ansiCodePage = Options ? Options->AnsiCodePage : kDefaultAnsiCodePage;
+    TFindInFilesDlg dialog(
+        m_window, Search(),
+        [this](const TFindInFiles& run) { FindInFilesDone(run, Panel, m_window); }, ansiCodePage);
+    m_findInFiles = &dialog;
+    if (dialog.exec() != QDialog::Accepted && Panel.actFindFiles)
+        Panel.actFindFiles->setChecked(false);
+}
+
+void TSearchCommands::OpenHit(const QString& fileName, int line, int column) {
+    if (!Documents)
+        return;
+    if (TDocument* document = Documents->OpenFile(fileName))
+        ShowHit(document->Editor, line, column);
+}
+
+void TSearchCommands::AttachResultList(TFileResultList* list) {
+    connect(list, &TFileResultList::HitActivated, this, &TSearchCommands::OpenHit);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "search/FindInFilesDone.h"
+#include "search/SearchOptions.h"
+
+#include <QObject>
+#include <QPointer>
+
+class TFindInFilesDlg;
+
+// What the search commands of the main window do, on the current document's editor and the
+// search settings: find, replace, find next and previous, go to, and find in files with its
+// results. The main window connects its actions here and fills Panel as it builds the results
+// panel.
+class TSearchCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSearchCommands(QWidget* window);
+
+    TResultPanel Panel;
+
+    void Find();
+    void Replace();
+    void FindNext();
+    void FindBack();
+    void GoTo();
+    // actFindFiles toggled: checked opens the dialog (unchecked again on Cancel); unchecked
+    // while a run goes on stops it.
+    void FindFiles(bool checked);
+    // A double click on a hit: opens its file (or activates it) and shows the hit.
+    void OpenHit(const QString& fileName, int line, int column);
+    // Connects a result list's double clicks to OpenHit.
+    void AttachResultList(TFileResultList* list);
+
+private:
+    QsciScintilla* CurrentEditor() const;
+    TSROptions& Search();
+
+    QWidget* m_window;
+    TSROptions m_ownSearch; // used until the settings store exists
+    QPointer<TFindInFilesDlg> m_findInFiles;
+};

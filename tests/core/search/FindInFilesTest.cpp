@@ -1,0 +1,263 @@
+#include "search/FindInFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/Unprivileged.h"
+
+namespace {
+
+const auto kOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// A folder tree to search, readable by everyone so that tests can drop privileges.
+class Tree {
+public:
+    Tree() { QFile::setPermissions(m_dir.path(), kOpen); }
+    QString Root() const { return m_dir.path() + "/"; }
+    QString Path(const QString& relative) const { return Root() + relative; }
+
+    QString Write(const QString& relative, const QByteArray& bytes) {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        for (QString folder = QFileInfo(path).path(); folder.size() > m_dir.path().size();
+             folder = QFileInfo(folder).path())
+            QFile::setPermissions(folder, kOpen);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
+        return path;
+    }
+    QByteArray Read(const QString& relative) const {
+        QFile file(Path(relative));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TFindInFilesParams Params(const QString& folder, const QString& text, bool subDirs = true) {
+    TFindInFilesParams params;
+    params.Folder = folder;
+    params.SearchText = text;
+    params.Masks = "*.*";
+    params.SubDirs = subDirs;
+    params.MatchCase = true;
+    return params;
+}
+
+TFindInFilesParams ReplaceParams(const QString& folder, const QString& text,
+                                 const QString& replacement) {
+    TFindInFilesParams params = Params(folder, text);
+    params.ReplaceMode = true;
+    params.ReplaceText = replacement;
+    return params;
+}
+
+QStringList FileNames(const TFindInFiles& run, const Tree& tree) {
+    QStringList names;
+    for (const TResultRec& rec : run.Results())
+        names << rec.FileName.mid(tree.Root().size());
+    return names;
+}
+
+} // namespace
+
+TEST(FindInFiles, WalksOwnFilesFirstThenSubfolderTreesDeepestFirst) {
+    Tree tree;
+    for (const char* name : {"z.txt", "a/a1.txt", "a/b/b1.txt", "a/b/c/c1.txt", "d/d1.txt", "m.txt",
+                             ".hidden", ".git/x.txt"})
+        tree.Write(name, "x");
+    TFindInFiles run(Params(tree.Root(), "x"));
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), (QStringList{"m.txt", "z.txt", "a/b/c/c1.txt", "a/b/b1.txt",
+                                                 "a/a1.txt", "d/d1.txt"}));
+    EXPECT_TRUE(run.Failures().isEmpty()); // folders are not read as files
+    EXPECT_EQ(run.TotalFound(), 6);
+
+    TFindInFiles flat(Params(tree.Root().chopped(1), "x", false)); // no trailing slash
+    flat.Execute();
+    EXPECT_EQ(FileNames(flat, tree), (QStringList{"m.txt", "z.txt"}));
+}
+
+TEST(FindInFiles, MasksAreTakenInTurnAndEachFileOnce) {
+    Tree tree;
+    for (const char* name : {"a.php", "b.inc", "c.PHP", "d.txt"})
+        tree.Write(name, "x");
+    TFindInFilesParams params = Params(tree.Root(), "x");
+    params.Masks = "*.inc; *.php;*.*";
+    TFindInFiles run(params);
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), (QStringList{"b.inc", "a.php", "c.PHP", "d.txt"}));
+    EXPECT_EQ(run.Masks(), (QStringList{"*.inc", "*.php", "*.*"}));
+}
+
+TEST(FindInFiles, RecordsEveryHitOfAFile) {
+    Tree tree;
+    tree.Write("a.php", "$a = cat(cat);\nCat\ncat");
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.Execute();
+    ASSERT_EQ(run.Results().size(), 1);
+    const TResultRec& rec = run.Results().first();
+    EXPECT_EQ(rec.FileName, tree.Path("a.php"));
+    EXPECT_EQ(rec.Count, 3);
+    EXPECT_EQ(rec.Hits, (QList<TResultHit>{{1, 6}, {1, 10}, {3, 1}}));
+    EXPECT_EQ(run.CurrentFile(), tree.Path("a.php"));
+}
+
+TEST(FindInFiles, AFolderThatDoesNotExistFindsNothing) {
+    TFindInFiles run(Params("/nonexistent/folder", "x"));
+    run.Execute();
+    EXPECT_TRUE(run.Results().isEmpty());
+    EXPECT_TRUE(run.Failures().isEmpty());
+}
+
+TEST(FindInFiles, StopAfterTheFirstFileKeepsWhatWasFound) {
+    Tree tree;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "sub/d.txt"})
+        tree.Write(name, "cat");
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    QStringList reported;
+    QObject::connect(&run, &TFindInFiles::Progress, [&](const QString& path, int total) {
+        reported << QString("%1 %2").arg(path).arg(total);
+        run.RequestStop();
+    });
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), QStringList{"a.txt"});
+    EXPECT_EQ(reported, QStringList{tree.Path("a.txt") + " 1"});
+}
+
+TEST(FindInFiles, ProgressIsEmptyUntilTheFirstHit) {
+    Tree tree;
+    tree.Write("a.txt", "nothing");
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    QStringList reported;
+    QObject::connect(&run, &TFindInFiles::Progress, [&](const QString& path, int total) {
+        reported << QString("%1 %2").arg(path).arg(total);
+    });
+    run.Execute();
+    EXPECT_EQ(reported, QStringList{" 0"});
+}
+
+TEST(FindInFiles, RunsOnItsOwnThread) {
+    Tree tree;
+    tree.Write("a/b.txt", "cat cat");
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.start();
+    ASSERT_TRUE(run.wait(10000));
+    EXPECT_EQ(FileNames(run, tree), QStringList{"a/b.txt"});
+    EXPECT_EQ(run.TotalFound(), 2);
+}
+
+TEST(FindInFiles, UnreadableFilesAreSkippedAndListed) {
+    Tree tree;
+    tree.Write("a.txt", "cat");
+    const QString secret = tree.Write("b.txt", "cat");
+    tree.Write("c.txt", "cat");
+    QFile::setPermissions(secret, {});
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    {
+        Unprivileged guard;
+        run.Execute();
+    }
+    EXPECT_EQ(FileNames(run, tree), (QStringList{"a.txt", "c.txt"}));
+    ASSERT_EQ(run.Failures().size(), 1);
+    EXPECT_EQ(run.Failures().first().FileName, secret);
+    EXPECT_FALSE(run.Failures().first().Reason.isEmpty());
+}
+
+TEST(FindInFiles, LinksBackIntoTheTreeAreWalkedOnce) {
+    Tree tree;
+    tree.Write("a/x.txt", "cat");
+    QFile::link(tree.Root(), tree.Path("a/loop"));
+    QFile::link(tree.Path("a"), tree.Path("b"));
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), QStringList{"a/x.txt"});
+}
+
+TEST(FindInFiles, LongPathsAreKeptWhole) {
+    Tree tree;
+    const QString folder = QString(60, 'f') + "/" + QString(60, 'g') + "/" + QString(60, 'h') +
+                           "/" + QString(60, 'i') + "/" + QString(60, 'j');
+    const QString path = tree.Write(folder + "/file.txt", "cat");
+    ASSERT_GT(path.size(), 300);
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.Execute();
+    ASSERT_EQ(run.Results().size(), 1);
+    EXPECT_EQ(run.Results().first().FileName, path);
+}
+
+TEST(FindInFiles, ReplaceRewritesOnlyFilesWithHits) {
+    Tree tree;
+    tree.Write("a.txt", "one cat\ntwo cats");
+    const QString untouched = tree.Write("b.txt", "dog\n");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    QFile file(untouched);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    file.close();
+
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", "kitten"));
+    run.Execute();
+    EXPECT_EQ(tree.Read("a.txt"), "one kitten\r\ntwo kittens\r\n");
+    EXPECT_EQ(tree.Read("b.txt"), "dog\n");
+    EXPECT_EQ(QFileInfo(untouched).lastModified().toUTC(), old);
+    ASSERT_EQ(run.Results().size(), 1);
+    EXPECT_EQ(run.Results().first().Count, 2);
+    EXPECT_TRUE(run.Results().first().Hits.isEmpty());
+    EXPECT_EQ(run.TotalFound(), 2);
+}
+
+TEST(FindInFiles, ReplaceWithNothingDeletesAndKeepsPermissions) {
+    Tree tree;
+    const QString path = tree.Write("run.sh", "echo cat; cat");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QFile::setPermissions(path, permissions);
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", ""));
+    run.Execute();
+    EXPECT_EQ(tree.Read("run.sh"), "echo ; \r\n");
+    EXPECT_EQ(QFile::permissions(path) & 0x7000, permissions & 0x7000);
+}
+
+TEST(FindInFiles, AFileReachedTwiceIsRewrittenOnce) {
+    Tree tree;
+    tree.Write("a.txt", "cat");
+    QFile::link(tree.Path("a.txt"), tree.Path("b.txt"));
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", "cats"));
+    run.Execute();
+    EXPECT_EQ(tree.Read("a.txt"), "cats\r\n");
+    EXPECT_EQ(FileNames(run, tree), QStringList{"a.txt"});
+}
+
+TEST(FindInFiles, AFileThatCannotBeWrittenIsLeftAsItWasAndTheRunGoesOn) {
+    Tree tree;
+    tree.Write("locked/a.txt", "cat");
+    tree.Write("open/b.txt", "cat");
+    // Without privileges the group's bits apply (the group stays root's), so both get them.
+    const auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const auto file = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | writable;
+    QFile::setPermissions(tree.Path("open"), kOpen | writable);
+    QFile::setPermissions(tree.Path("open/b.txt"), file);
+    QFile::setPermissions(tree.Path("locked/a.txt"), file);
+    QFile::setPermissions(tree.Path("locked"), kOpen & ~QFile::WriteOwner);
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", "dog"));
+    {
+        Unprivileged guard;
+        run.Execute();
+    }
+    QFile::setPermissions(tree.Path("locked"), kOpen);
+    EXPECT_EQ(tree.Read("locked/a.txt"), "cat");
+    EXPECT_EQ(tree.Read("open/b.txt"), "dog\r\n");
+    EXPECT_EQ(FileNames(run, tree), QStringList{"open/b.txt"});
+    ASSERT_EQ(run.Failures().size(), 1) << run.Failures().last().Reason.toStdString();
+    EXPECT_EQ(run.Failures().first().FileName, tree.Path("locked/a.txt"));
+}

@@ -1,0 +1,131 @@
+#include "gui/codemodel/CodeFixture.h"
+
+#include "codemodel/CodeCompletion.h"
+#include "codemodel/HintParam.h"
+
+namespace {
+
+const QByteArray kShapes = "<?php\r\n"
+                           "$g = 1;\r\n"
+                           "class Shape {\r\n"
+                           "  var $sides = 4;\r\n"
+                           "  function area($w, $h = 1) { return $w * $h; }\r\n"
+                           "}\r\n\r\n";
+
+class CompletionTest : public CodeFixture {
+protected:
+    void SetUp() override {
+        Open("shapes.php", kShapes);
+        Reparse();
+        CaretToEnd();
+    }
+    TCodeCompletion& List() { return window.CodeAssist->scpCode(); }
+    // The trigger timer ran out.
+    void TriggerTimer() {
+        ASSERT_TRUE(List().tmTrigger.isActive());
+        EXPECT_EQ(List().tmTrigger.interval(), 100);
+        List().tmTrigger.stop();
+        List().Execute();
+    }
+    QString LastLine() { return Editor().text(Editor().lines() - 1); }
+};
+
+} // namespace
+
+TEST_F(CompletionTest, DollarOffersVariablesAndPropertiesOnly) {
+    Type("$");
+    EXPECT_FALSE(List().IsOpen());
+    TriggerTimer();
+    ASSERT_TRUE(List().IsOpen());
+    const QStringList inserts = List().VisibleInserts();
+    for (const QString& insert : inserts)
+        EXPECT_TRUE(insert.startsWith(u'$')) << insert.toStdString();
+    EXPECT_TRUE(inserts.contains("$sides"));
+    EXPECT_TRUE(inserts.contains("$g"));
+    EXPECT_TRUE(inserts.contains("$_GET"));
+
+    Type("SI");
+    EXPECT_EQ(List().VisibleInserts(), QStringList({"$sides"}));
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(List().IsOpen());
+    EXPECT_EQ(LastLine(), "$sides");
+}
+
+TEST_F(CompletionTest, ArrowOpensTheWholeListAndLettersFilterIt) {
+    Type("$o->");
+    TriggerTimer();
+    ASSERT_TRUE(List().IsOpen());
+    EXPECT_EQ(List().VisibleInserts().size(), 4 + CompletionLite.size());
+    EXPECT_EQ(List().VisibleInserts().mid(0, 4), QStringList({"Shape", "area()", "$sides", "$g"}));
+    Type("ar");
+    EXPECT_EQ(List().VisibleInserts().first(), "area()");
+    EXPECT_TRUE(List().VisibleInserts().contains("array_map()"));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(List().IsOpen());
+    EXPECT_EQ(LastLine(), "$o->ar");
+}
+
+TEST_F(CompletionTest, ChoosingAFunctionPutsTheCaretInsideAndOpensTheHint) {
+    Type("ar");
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(List().IsOpen());
+    EXPECT_EQ(List().CurrentRow(), 0);
+    EXPECT_EQ(List().VisibleInserts().first(), "area()");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(LastLine(), "area()");
+    int line = 0, index = 0;
+    Editor().getCursorPosition(&line, &index);
+    EXPECT_EQ(index, 5);
+    ASSERT_TRUE(ParamHint->Showing);
+    EXPECT_EQ(ParamHint->Description, "User function - shapes.php");
+    EXPECT_EQ(ParamHint->ParamsCurrent, "w ");
+}
+
+TEST_F(CompletionTest, ChoosingAClassInsertsItsNameOnly) {
+    Type("Sh");
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(List().VisibleInserts().first(), "Shape");
+    EXPECT_EQ(List().VisibleDisplays().first(),
+              "\\image{2}\\color{clTeal} class  \\color{0}\\column{}\\style{+B} "
+              "Shape\\style{-B} (3)");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(LastLine(), "Shape");
+    EXPECT_FALSE(ParamHint->Showing);
+}
+
+TEST_F(CompletionTest, EndCharacterChoosesAndIsTypedAfter) {
+    Type("$");
+    TriggerTimer();
+    Type("si ");
+    EXPECT_FALSE(List().IsOpen());
+    EXPECT_EQ(LastLine(), "$sides ");
+
+    Type("str_repe");
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(List().VisibleInserts(), QStringList({"str_repeat()"}));
+    // "(" after a call keeps the one pair of parentheses it brought.
+    Type("(");
+    EXPECT_EQ(LastLine(), "$sides str_repeat()");
+    EXPECT_TRUE(ParamHint->Showing);
+}
+
+TEST_F(CompletionTest, NavigationKeysMoveTheSelection) {
+    Type("$");
+    TriggerTimer();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(List().CurrentRow(), 2);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(List().CurrentRow(), 1);
+    const QString chosen = List().VisibleInserts()[1];
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(LastLine(), chosen);
+}
+
+TEST_F(CompletionTest, NothingMatchingClosesTheList) {
+    Type("$");
+    TriggerTimer();
+    Type("zzz");
+    EXPECT_FALSE(List().IsOpen());
+    EXPECT_EQ(LastLine(), "$zzz");
+}

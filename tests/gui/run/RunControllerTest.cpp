@@ -1,0 +1,200 @@
+#include "run/RunController.h"
+#include "run/CheckedLineMarks.h"
+#include "run/CodePreviewDlg.h"
+#include "run/DebugList.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+#include "settings/Options.h"
+#include "support/Files.h"
+#include "support/Interpreters.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WaitFor.h"
+#include "support/WebPage.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kInterpreterMissing = "Внимание! файл интерпретатора не найден\nУкажите полный "
+                                    "путь к файлу, в настройках запуска скриптов.";
+
+// A main window with its "Отладка" list and run commands, and a site folder whose path has
+// spaces.
+struct Host {
+    QTemporaryDir root;
+    QString folder = root.filePath("my site/с пробелами");
+    QWidget mainWindow;
+    TDebugList vtDebug;
+    RunOptions options{PhpCliPath()};
+    RunController controller{&mainWindow, &vtDebug, [this] { return options; }};
+
+    QString Page(const QString& name, const QByteArray& text) {
+        return WriteBytes(folder + "/" + name, text);
+    }
+    QStringList Files() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+};
+
+// Shows the preview's page once it has loaded, then closes the window.
+QString ShowAndClose(TCodePreviewDlg* preview) {
+    if (!preview)
+        return "(no preview)";
+    WaitForSignal(preview->WebBrowser(), &QWebEngineView::loadFinished);
+    const QString text = PageText(preview->WebBrowser());
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return text;
+}
+
+} // namespace
+
+TEST(RunController, PreviewRunsInTheDocumentsFolderAndItsOutputLivesWhileTheWindowIsOpen) {
+    Host host;
+    const QString page = host.Page("page.php", "<?php echo 'cwd=', getcwd();");
+    TCodePreviewDlg* preview = host.controller.Run(page);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(preview->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(host.Files(), QStringList({"Untitled0~tps~.htm", "page.php"}));
+    EXPECT_EQ(ShowAndClose(preview), "cwd=" + host.folder);
+    EXPECT_EQ(host.Files(), QStringList({"page.php"}));
+}
+
+TEST(RunController, InterpreterNotFoundIsReportedByEveryCommandEvenForHtml) {
+    for (const QString& interpreter : {QString(), QString("/nonexistent/php")}) {
+        ScriptedDialogsScope dialogs;
+        Host host;
+        host.options.Interpreter = interpreter;
+        const QString page = host.Page("page.html", "<p>static</p>");
+        EXPECT_EQ(host.controller.Run(page), nullptr);
+        host.controller.RunExternal(page);
+        host.controller.RunDebug(page, "<p>static</p>", nullptr);
+        EXPECT_EQ(dialogs->messages, QStringList(3, kInterpreterMissing));
+        EXPECT_EQ(host.Files(), QStringList({"page.html"}));
+        EXPECT_EQ(host.vtDebug.topLevelItemCount(), 0);
+    }
+}
+
+TEST(RunController, UntitledDocumentDoesNothing) {
+    ScriptedDialogsScope dialogs;
+    Host host;
+    EXPECT_EQ(host.controller.Run(QString()), nullptr);
+    EXPECT_EQ(host.controller.Run(host.folder + "/never saved.php"), nullptr);
+    host.controller.RunExternal(QString());
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST(RunController, PreviewNeverTouchesAPreviewNamedFileItDidNotMake) {
+    Host host;
+    const QByteArray theirs("their page\r\n\0\xff\xfe", 15);
+    const QString existing = host.Page("Untitled0~tps~.htm", theirs);
+    const QString page = host.Page("page.php", "<?php echo 'ours';");
+    TCodePreviewDlg* preview = host.controller.Run(page);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(host.Files().size(), 3);
+    EXPECT_EQ(ShowAndClose(preview), "ours");
+    EXPECT_EQ(host.Files(), QStringList({"Untitled0~tps~.htm", "page.php"}));
+    EXPECT_EQ(ReadBytes(existing), theirs);
+}
+
+TEST(RunController, ScriptThatLoopsForeverIsStoppedAtTheBoundAndItsOutputShown) {
+    ScriptedDialogsScope dialogs;
+    Host host;
+    host.options.TimeLimit = 1500ms;
+    const QString page = host.Page("loop.php", "<?php echo 'partial'; while (true) usleep(1000);");
+    EXPECT_EQ(ShowAndClose(host.controller.Run(page)), "partial");
+    EXPECT_EQ(dialogs->messages,
+              QStringList({"Скрипт выполнялся дольше 1.5 с и был остановлен. Показан вывод, "
+                           "полученный до остановки."}));
+    EXPECT_EQ(host.Files(), QStringList({"loop.php"}));
+}
+
+TEST(RunController, PreviewReadsCgiOutputInItsAnnouncedCharset) {
+    Host host;
+    host.options.Interpreter = PhpCgiPath();
+    const QString page = host.Page(
+        "page.php", "<?php header('Content-Type: text/html; charset=windows-1251');\n"
+                    "echo \"\xcf\xf0\xe8\xe2\xe5\xf2 \", basename($_SERVER['SCRIPT_FILENAME']);");
+    EXPECT_EQ(ShowAndClose(host.controller.Run(page)), "Привет page.php");
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+TEST(RunController, ExternalPreviewOpensTheOutputAndKeepsItUntilTheEnd) {
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler("file", &browser, "Open");
+    Host host;
+    auto controller = std::make_unique<RunController>(&host.mainWindow, &host.vtDebug,
+                                                      [&host] { return host.options; });
+    const QString page = host.Page("page.php", "<?php echo 'external';");
+    controller->RunExternal(page);
+    controller->RunExternal(page);
+    ASSERT_EQ(browser.urls.size(), 2);
+    EXPECT_EQ(browser.urls[0].toLocalFile(), host.folder + "/Untitled0~tps~.htm");
+    EXPECT_NE(browser.urls[1], browser.urls[0]);
+    for (const QUrl& url : browser.urls)
+        EXPECT_EQ(ReadBytes(url.toLocalFile()), "external");
+    controller.reset(); // the program ends
+    EXPECT_EQ(host.Files(), QStringList({"page.php"}));
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST(RunController, CheckListsEachFindingMarksItsLineAndAsksForThePanel) {
+    Host host;
+    int finished = 0;
+    QObject::connect(&host.controller, &RunController::CheckFinished, [&finished] { ++finished; });
+    QsciScintilla editor;
+    const QString path = host.Page("page.php", "");
+    editor.setText("<?php function f( { ");
+    host.controller.RunDebug(path, editor.text(), &editor);
+    ASSERT_EQ(host.vtDebug.topLevelItemCount(), 1);
+    const TDebugInfo error = host.vtDebug.Messages()[0];
+    EXPECT_EQ(error.Kind, TDebugInfo::Error);
+    EXPECT_EQ(error.Line, "1");
+    EXPECT_EQ(error.FileName, path);
+    EXPECT_TRUE(error.Description.startsWith("syntax error")) << error.Description.toStdString();
+    EXPECT_TRUE(editor.markersAtLine(0) & (1u << kCheckErrorMarker));
+    EXPECT_EQ(finished, 1);
+
+    editor.setText("<?php function f() {}\n");
+    host.controller.RunDebug(path, editor.text(), &editor);
+    ASSERT_EQ(host.vtDebug.topLevelItemCount(), 2);
+    EXPECT_EQ(host.vtDebug.Messages()[1],
+              TDebugInfo({TDebugInfo::Information, "", "Синтаксических ошибок не найдено", path}));
+    EXPECT_FALSE(editor.markersAtLine(0) & (1u << kCheckErrorMarker));
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(host.Files(), QStringList({"page.php"}));
+}
+
+TEST(RunController, OptionsGiveInterpreterTimeLimitAndCodePage) {
+    QTemporaryDir dir;
+    TOptions options(dir.filePath("Settings.ini"));
+    options.PHP.Interpreter = "/usr/bin/php-cgi";
+    options.AnsiCodePage = "KOI8-R";
+    struct Case {
+        int seconds;
+        std::chrono::milliseconds limit;
+    } cases[] = {{30, 30s}, {5, 5s}, {0, kDefaultRunTimeLimit}, {-4, kDefaultRunTimeLimit}};
+    for (const auto& c : cases) {
+        options.PHP.RunTimeLimit = c.seconds;
+        const RunOptions run = RunOptionsFrom(options);
+        EXPECT_EQ(run.Interpreter, "/usr/bin/php-cgi");
+        EXPECT_EQ(run.TimeLimit, c.limit) << c.seconds;
+        EXPECT_EQ(run.AnsiCodePage, "KOI8-R");
+    }
+}
+
+#include "RunControllerTest.moc"
