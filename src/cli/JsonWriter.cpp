@@ -1,5 +1,6 @@
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 void JsonWriter::Key(std::string_view key) {
@@ -24,37 +25,45 @@ void JsonWriter::Value(bool value) {
 
 void JsonWriter::Value(const QString& value) {
     BeforeValue();
-    static const char kHex[] = "0123456789abcdef";
     m_out += '"';
-    for (char c : value.toUtf8()) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            m_out += "\\\"";
-            break;
-        case '\\':
-            m_out += "\\\\";
-            break;
-        case '\n':
-            m_out += "\\n";
-            break;
-        case '\r':
-            m_out += "\\r";
-            break;
-        case '\t':
-            m_out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                m_out += "\\u00";
-                m_out += kHex[byte >> 4];
-                m_out += kHex[byte & 15];
-            } else {
-                m_out += c;
-            }
-        }
+    const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c < u'\x80'; });
+    if (ascii) {
+        for (QChar c : value)
+            Escaped(static_cast<char>(c.unicode()));
+    } else {
+        for (char c : value.toUtf8())
+            Escaped(c);
     }
     m_out += '"';
+}
+
+void JsonWriter::Escaped(char c) {
+    static const char kHex[] = "0123456789abcdef";
+    switch (c) {
+    case '"':
+        m_out += "\\\"";
+        break;
+    case '\\':
+        m_out += "\\\\";
+        break;
+    case '\n':
+        m_out += "\\n";
+        break;
+    case '\r':
+        m_out += "\\r";
+        break;
+    case '\t':
+        m_out += "\\t";
+        break;
+    default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+            m_out += "\\u00";
+            m_out += kHex[c >> 4];
+            m_out += kHex[c & 15];
+        } else {
+            m_out += c;
+        }
+    }
 }
 
 void JsonWriter::Null() {
@@ -92,7 +101,14 @@ void JsonWriter::BeforeValue() {
     NewLine();
 }
 
+void JsonWriter::Flush() {
+    std::fwrite(m_out.data(), 1, m_out.size(), m_file);
+    m_out.clear();
+}
+
 void JsonWriter::NewLine() {
+    if (m_out.size() >= kChunk)
+        Flush();
     m_out += '\n';
     m_out.append(2 * m_empty.size(), ' ');
 }

@@ -141,11 +141,10 @@ int RunModelCommand(const QStringList& args) {
             Print((line + u'\n').toStdString());
         return 0;
     }
-    JsonWriter json;
+    JsonWriter json(stdout);
     json.BeginObject();
     WriteLists(json, "parser", parser);
     WriteLists(json, "model", CodeModel());
     json.EndObject();
-    Print(json.Text());
     return 0;
 }

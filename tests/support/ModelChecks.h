@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,17 @@
 // text, end inside it, and carry its name at its name position. Empty when all is well. Shared
 // by the parser tests and the fuzzer.
 inline std::vector<std::string> ModelProblems(const TPHPParser& parser) {
-    const QList<uint> characters = QString::fromUtf8(parser.Text().chopped(2)).toUcs4();
-    const int size = static_cast<int>(characters.size());
+    // A byte order mark counts as a character, as it does for the parser.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QList<uint> characters = QString(utf8.decode(parser.Text().chopped(2))).toUcs4();
+    const qsizetype size = characters.size();
     std::vector<std::string> problems;
+    // The name at a 1-based character position, as far as the text reaches.
+    auto nameAt = [&](int pos, qsizetype length) {
+        const qsizetype from = std::clamp<qsizetype>(pos - 1, 0, size);
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + from,
+                                 std::min(length, size - from));
+    };
     auto check = [&](const TPHPCodeElement& element, bool hasEnd) {
         const std::string what = element.Name.toStdString() + " at " +
                                  std::to_string(element.Start) + "+" +
@@ -23,9 +33,7 @@ inline std::vector<std::string> ModelProblems(const TPHPParser& parser) {
             problems.push_back("outside the text: " + what);
         else if (element.NamePos < element.Start ||
                  (element.Length > 0 && element.NamePos >= element.Start + element.Length) ||
-                 QString::fromUcs4(
-                     characters.mid(element.NamePos - 1, element.Name.size()).constData(),
-                     element.Name.size()) != element.Name)
+                 nameAt(element.NamePos, element.Name.size()) != element.Name)
             problems.push_back("name not at its position: " + what);
         if (element.Line < 1)
             problems.push_back("no line: " + what);

@@ -89,6 +89,7 @@ void TPHPParser::ScanTopLevel() {
 bool TPHPParser::ParseClass(std::string_view keyword) {
     const int start = Pos;
     int p = start + static_cast<int>(keyword.size());
+    // The name may follow "class" at once, as it always could; the other keywords need a blank.
     if (!WordAt(start, keyword) || (keyword != "class" && !kBlanks.Contains(At(p))))
         return false;
     const int nameStart = ReadBlanks(p);

@@ -22,9 +22,9 @@
 // Shallow and tolerant: it reacts to a handful of lead characters and keywords, skips whatever
 // does not fit, and never fails. The source is UTF-8, lines joined with CR LF.
 //
-// Use: CodeModel().Clear(); TPHPParser parser(text, true); parser.FileName = "index.php";
-// parser.BasePath = "/site/"; parser.Parse(); then read the parser's lists while it lives, and
-// CodeModel() until its next Clear.
+// Use: CodeModel().Clear(); TPHPParser parser(editorText.toUtf8(), true);
+// parser.FileName = "index.php"; parser.BasePath = "/site/"; parser.Parse(); then read the
+// parser's lists while it lives, and CodeModel() until its next Clear.
 class TPHPParser final : public TPHPScanner {
 public:
     TPHPParser(QByteArray source, bool caseSensitive, TPHPDefinition& model = CodeModel());
@@ -49,6 +49,7 @@ public:
 private:
     // The files followed during one parse, shared by a parser and its children.
     using IncludeTrail = QSet<QString>;
+
     // Each handler is entered with Pos on its trigger and leaves Pos on the last character it
     // took, or on the trigger when it gives up.
     void ScanTopLevel();

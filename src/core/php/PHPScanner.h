@@ -35,6 +35,8 @@ protected:
     bool WordAt(int pos, std::string_view word) const;
     // The first position from `from` on whose folded byte is not in set.
     int SkipRun(const TCharSet& set, int from) const;
+    // The end of the run of identifier characters, blanks, or parent and interface names
+    // (namespaced, separated by commas) from `from`.
     int ReadIdent(int from);
     int ReadBlanks(int from);
     int ReadInheritance(int from);

@@ -11,3 +11,4 @@ class Page {
 }
 ?>
 <p>$notVar = 1; class NotClass {}</p>
+<?php print "x"?>It's<?php function afterQuoteAndClose() {}

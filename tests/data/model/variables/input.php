@@ -23,3 +23,4 @@ $q;
 $r->go();
 $$s = 1;
 $t = /* first */ 3;
+$u = "tab	here,  and \\ \"";
