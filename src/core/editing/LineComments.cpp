@@ -1,3 +1,5 @@
 #include "editing/LineComments.h"
 
-bool HasLineComment(const QString& line) { return line.startsWith(kLineCommentPrefix); }
+bool HasLineComment(const QString& line) {
+    return line.startsWith(kLineCommentPrefix);
+}
