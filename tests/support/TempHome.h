@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramHome.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,9 @@ public:
     QString Path() const { return m_dir.path(); }
     QString File(const QString& name) const { return m_dir.filePath(name); }
     QString Write(const QString& name, const QByteArray& bytes) const {
-        const QString path = File(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
+        return WriteBytes(File(name), bytes);
     }
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
+    static QByteArray Read(const QString& path) { return ReadBytes(path); }
 
 private:
     QTemporaryDir m_dir;

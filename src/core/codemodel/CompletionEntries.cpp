@@ -26,8 +26,8 @@ TCompletionEntry VariableEntry(const QString& varType, const QString& name, cons
         QString oneLine = value;
         oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
         oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-        display += QStringLiteral(" = \\color{clBlue}") + oneLine +
-                   QStringLiteral("\\color{clNone};");
+        display +=
+            QStringLiteral(" = \\color{clBlue}") + oneLine + QStringLiteral("\\color{clNone};");
     }
     return {display, u'$' + name};
 }

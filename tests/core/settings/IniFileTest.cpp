@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Files.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -14,15 +15,8 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath("Settings.ini");
 
-    void Put(const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Bytes() const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void Put(const QByteArray& bytes) { WriteBytes(path, bytes); }
+    QByteArray Bytes() const { return ReadBytes(path); }
 };
 
 } // namespace

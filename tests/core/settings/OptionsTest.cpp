@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/IniFile.h"
+#include "support/Files.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -19,15 +20,8 @@ protected:
     WindowPlacer Window() {
         return {[this](const WindowPlacement& p) { placed = p; }, [this] { return current; }};
     }
-    void Put(const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Bytes() const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void Put(const QByteArray& bytes) { WriteBytes(path, bytes); }
+    QByteArray Bytes() const { return ReadBytes(path); }
 };
 
 } // namespace

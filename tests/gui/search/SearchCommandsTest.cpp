@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SearchCommandsTest, FindNextAndPreviousSetTheDirectionAndNeedASearchText) {
     dialogs->messages.clear(); // the start-up warnings of a bare home
-    commands.FindNext(); // nothing open, nothing searched: nothing happens
+    commands.FindNext();       // nothing open, nothing searched: nothing happens
     TDocument* document = Documents->OpenFile(home.Write("a.php", "ab ab ab"));
     ASSERT_NE(document, nullptr);
     commands.FindNext(); // no search text yet
