@@ -12,6 +12,7 @@
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,7 @@ class CodeFixture : public ::testing::Test {
 protected:
     TempHome home;
     ScriptedDialogsScope dialogs;
-    // The highlighters outlive the window whose editors use them.
-    struct SyntaxScope {
-        std::unique_ptr<TSyntax> syntax = std::make_unique<TSyntax>();
-        SyntaxScope() { Syntax = syntax.get(); }
-        ~SyntaxScope() { Syntax = nullptr; }
-    } syntax;
+    SyntaxScope syntax;
     TMainForm window;
 
     CodeFixture() {

@@ -9,6 +9,7 @@
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -51,12 +52,7 @@ protected:
 
     TempHome home;
     ScriptedDialogsScope dialogs;
-    // Freed after the window, as at run time: the editors use its highlighters to the end.
-    struct SyntaxScope {
-        TSyntax syntax;
-        SyntaxScope() { Syntax = &syntax; }
-        ~SyntaxScope() { Syntax = nullptr; }
-    } syntax;
+    SyntaxScope syntax;
     TMainForm window;
 };
 

@@ -8,6 +8,7 @@
 #include "settings/EditorOptions.h"
 #include "settings/Options.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -42,12 +43,7 @@ protected:
 
     TempHome home;
     ScriptedDialogsScope dialogs;
-    // Freed after the window, as at run time: the editors use its highlighters to the end.
-    struct SyntaxScope {
-        TSyntax syntax;
-        SyntaxScope() { Syntax = &syntax; }
-        ~SyntaxScope() { Syntax = nullptr; }
-    } syntax;
+    SyntaxScope syntax;
     TMainForm window;
     TDocument* document = nullptr;
     QsciScintilla* editor = nullptr;

@@ -5,6 +5,7 @@
 #include "documents/EditorHighlighting.h"
 #include "documents/Syntax.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QMenu>
@@ -17,14 +18,10 @@ class DocumentHighlightingTest : public ::testing::Test {
 protected:
     TempHome home;
     ScriptedDialogsScope dialogs;
-    TSyntax syntax; // outlives the window and its editors
+    SyntaxScope syntax;
     TMainForm window;
 
-    DocumentHighlightingTest() {
-        Syntax = &syntax;
-        UseSyntaxHighlighters(*Documents);
-    }
-    ~DocumentHighlightingTest() override { Syntax = nullptr; }
+    DocumentHighlightingTest() { UseSyntaxHighlighters(*Documents); }
 
     int TypeOf(const TDocument* document) const { return DocumentTypeOf(*document->Editor); }
 };
@@ -45,17 +42,17 @@ TEST_F(DocumentHighlightingTest, NewDocumentsStartAsPhpAndLoadingPicksTheType) {
         ASSERT_NE(document, nullptr) << c.name;
         EXPECT_EQ(TypeOf(document), c.type) << c.name;
     }
-    EXPECT_TRUE(syntax.SchemeLoaded[7]);
-    EXPECT_FALSE(syntax.SchemeLoaded[1]);
+    EXPECT_TRUE(Syntax->SchemeLoaded[7]);
+    EXPECT_FALSE(Syntax->SchemeLoaded[1]);
 }
 
 TEST_F(DocumentHighlightingTest, TheSqlSchemeWaitsForTheFirstSqlDocument) {
     Documents->NewDocument();
     Documents->OpenFile(home.Write("a.css", "a {}\r\n"));
-    EXPECT_FALSE(syntax.SchemeLoaded[7]);
+    EXPECT_FALSE(Syntax->SchemeLoaded[7]);
     home.Write("Syntax/SQL.ini", "[Reserved Word]\r\nForeground=32768\r\n");
     TDocument* sql = Documents->OpenFile(home.Write("b.sql", "select 1;\r\n"));
-    EXPECT_TRUE(syntax.SchemeLoaded[7]);
+    EXPECT_TRUE(Syntax->SchemeLoaded[7]);
     EXPECT_EQ(sql->Editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 5), 32768);
 }
 
