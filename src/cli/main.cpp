@@ -2,7 +2,6 @@
 #include "cli/FindCommand.h"
 #include "cli/ModelCommand.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -21,8 +20,11 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // No application object: the commands need no event loop, and start-up time counts when a
+    // search is measured against grep.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty())
         return Usage();
     const QString& command = args.first();

@@ -1,6 +1,5 @@
 #include "search/FindInFiles.h"
 
-#include "search/FolderWalk.h"
 #include "text/AtomicFile.h"
 
 namespace {
@@ -30,49 +29,78 @@ void TFindInFiles::RequestStop() {
 void TFindInFiles::Execute() {
     if (m_folder.isEmpty())
         return;
-    FolderWalk(m_folder, m_masks, m_params.SubDirs)
+    if (m_params.ReplaceMode) {
+        // One file at a time: a file reached through several links must be rewritten once.
+        Walk([this](const std::shared_ptr<OpenFolder>& folder, const QString& name) {
+            ReplaceInFile(*folder, name);
+            ReportProgress();
+        });
+        return;
+    }
+    ParallelFileSearch search(m_search, [this](ParallelFileSearch::Outcome&& outcome) {
+        if (StopRequested())
+            return; // files searched ahead of the stop are not reported
+        CollectHits(std::move(outcome));
+        ReportProgress();
+    });
+    if (Walk([&search](const std::shared_ptr<OpenFolder>& folder, const QString& name) {
+            search.Add(folder, name);
+        }) &&
+        !StopRequested())
+        search.Finish();
+    else
+        search.Cancel();
+}
+
+bool TFindInFiles::Walk(const std::function<void(const std::shared_ptr<OpenFolder>& folder,
+                                                 const QString& name)>& visit) {
+    return FolderWalk(m_folder, m_masks, m_params.SubDirs)
         .Run(
-            [this](const QString& path) {
+            [this, &visit](const std::shared_ptr<OpenFolder>& folder, const QString& name) {
                 if (StopRequested())
                     return false;
-                ExamineFile(path);
-                ReportProgress();
+                visit(folder, name);
                 return true;
             },
             [this] { return StopRequested(); });
 }
 
-void TFindInFiles::ExamineFile(const QString& path) {
+void TFindInFiles::AddFailure(const QString& path, QString reason) {
+    if (reason.startsWith(path + QLatin1String(": ")))
+        reason.remove(0, path.size() + 2);
+    m_failures.append({path, reason});
+}
+
+void TFindInFiles::CollectHits(ParallelFileSearch::Outcome&& outcome) {
+    if (!outcome.Error.isEmpty()) {
+        AddFailure(outcome.Path, outcome.Error);
+        return;
+    }
+    if (outcome.Hits.isEmpty())
+        return;
+    const int count = int(outcome.Hits.size());
+    m_results.append({outcome.Path, std::move(outcome.Hits), count});
+    m_totalFound += count;
+    m_currentFile = outcome.Path;
+}
+
+void TFindInFiles::ReplaceInFile(const OpenFolder& folder, const QString& name) {
+    const QString path = folder.Path() + name;
     try {
-        m_file = LoadFile(path, std::move(m_file.Bytes)); // one buffer for every file
+        m_file = LoadFile(folder, name, std::move(m_file.Bytes)); // one buffer for every file
         if (!m_file.Loaded) {
             if (!m_file.Error.isEmpty())
-                m_failures.append({path, m_file.Error});
-        } else if (!m_params.ReplaceMode) {
-            FindInFile(m_file);
+                AddFailure(path, m_file.Error);
         } else if (m_rewrittenFiles.insert(m_file.Identity).second) { // not a second link
-            ReplaceInFile(m_file);
+            RewriteFile(m_file);
         }
     } catch (const std::exception& error) {
         // Too large to hold, not writable, or the replacement does not fit the file's code page.
-        QString reason = QString::fromStdString(error.what());
-        if (reason.startsWith(path + QLatin1String(": ")))
-            reason.remove(0, path.size() + 2);
-        m_failures.append({path, reason});
+        AddFailure(path, QString::fromStdString(error.what()));
     }
 }
 
-void TFindInFiles::FindInFile(const LoadedFile& file) {
-    QList<TResultHit> hits = m_search.FindInText(file.Bytes);
-    if (hits.isEmpty())
-        return;
-    const int count = int(hits.size());
-    m_results.append({file.Path, std::move(hits), count});
-    m_totalFound += count;
-    m_currentFile = file.Path;
-}
-
-void TFindInFiles::ReplaceInFile(const LoadedFile& file) {
+void TFindInFiles::RewriteFile(const LoadedFile& file) {
     const TextSearch::Replaced replaced = m_search.ReplaceInText(file.Bytes);
     if (replaced.Count == 0)
         return; // a file without replacements is not written

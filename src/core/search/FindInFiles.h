@@ -1,14 +1,16 @@
 #pragma once
 
 #include "search/FileMasks.h"
-#include "search/FolderListing.h"
+#include "search/FolderWalk.h"
 #include "search/LoadedFile.h"
+#include "search/ParallelFileSearch.h"
 #include "search/ResultRec.h"
 #include "search/TextSearch.h"
 
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <set>
 
 // What to look for, where, and what to put in its place.
@@ -63,9 +65,14 @@ protected:
     void run() override { Execute(); }
 
 private:
-    void ExamineFile(const QString& path);
-    void FindInFile(const LoadedFile& file);
-    void ReplaceInFile(const LoadedFile& file);
+    // Walks the folders, calling `visit` with each file until a stop is requested; false when
+    // it stopped early.
+    bool Walk(const std::function<void(const std::shared_ptr<OpenFolder>& folder,
+                                       const QString& name)>& visit);
+    void CollectHits(ParallelFileSearch::Outcome&& outcome);
+    void ReplaceInFile(const OpenFolder& folder, const QString& name);
+    void RewriteFile(const LoadedFile& file);
+    void AddFailure(const QString& path, QString reason);
     void ReportProgress();
 
     const TFindInFilesParams m_params;
@@ -78,7 +85,7 @@ private:
     QString m_currentFile;
     std::atomic<bool> m_stop{false};
     std::set<FileIdentity> m_rewrittenFiles;
-    LoadedFile m_file; // the file in progress; its buffer grows to the largest file
+    LoadedFile m_file; // the file being replaced in; its buffer grows to the largest file
     std::chrono::steady_clock::time_point m_lastReport;
     bool m_reported = false;
 };

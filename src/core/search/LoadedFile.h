@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/FolderListing.h"
+#include "search/OpenFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +14,6 @@ struct LoadedFile {
     bool Loaded = false; // false: skip it (Error says why, or it is no regular file any more)
 };
 
-// Reads a regular file into `buffer`'s storage; never blocks on a pipe or a device that took a
-// listed file's place.
-LoadedFile LoadFile(const QString& path, QByteArray buffer = {});
+// Reads the regular file `name` of `folder` into `buffer`'s storage; never blocks on a pipe or a
+// device that took a listed file's place.
+LoadedFile LoadFile(const OpenFolder& folder, const QString& name, QByteArray buffer = {});

@@ -111,8 +111,9 @@ bool IsLineEnd(const char* data, qsizetype q) {
     return data[q] == '\n' || (data[q] == '\r' && data[q + 1] != '\n');
 }
 
-// Line ends in [begin, end); *end must be readable.
-qsizetype CountLineEnds(const char* begin, const char* end) {
+// Line ends in [begin, end); *end must be readable. Without CRs in the text only LFs are
+// counted, which takes half the work.
+template <bool kWithCrs> qsizetype CountLineEnds(const char* begin, const char* end) {
     qsizetype count = 0;
     const char* p = begin;
 #ifdef __SSE2__
@@ -124,10 +125,13 @@ qsizetype CountLineEnds(const char* begin, const char* end) {
         __m128i sums = _mm_setzero_si128();
         for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
             const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-            const __m128i loneCr =
-                _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr));
-            sums = _mm_sub_epi8(sums, _mm_or_si128(_mm_cmpeq_epi8(here, lf), loneCr));
+            __m128i ends = _mm_cmpeq_epi8(here, lf);
+            if constexpr (kWithCrs) {
+                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+                ends = _mm_or_si128(
+                    ends, _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr)));
+            }
+            sums = _mm_sub_epi8(sums, ends);
         }
         const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
         count += _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
@@ -141,11 +145,15 @@ qsizetype CountLineEnds(const char* begin, const char* end) {
 // Turns byte offsets, met in increasing order, into 1-based lines and character columns.
 class LineCursor {
 public:
-    explicit LineCursor(const Haystack& h) : m_h(h), m_pos(h.start), m_lineStart(h.start) {}
+    // `lastOffset`: the last offset asked for.
+    LineCursor(const Haystack& h, qsizetype lastOffset)
+        : m_h(h), m_pos(h.start), m_lineStart(h.start),
+          m_hasCrs(std::memchr(h.data, '\r', size_t(lastOffset)) != nullptr) {}
 
     TResultHit OffsetToLineCol(qsizetype offset) {
         const char* data = m_h.data;
-        m_line += int(CountLineEnds(data + m_pos, data + offset));
+        m_line += int(m_hasCrs ? CountLineEnds<true>(data + m_pos, data + offset)
+                               : CountLineEnds<false>(data + m_pos, data + offset));
         for (qsizetype q = offset - 1; q >= m_pos; --q) {
             if (IsLineEnd(data, q)) {
                 m_lineStart = q + 1;
@@ -166,6 +174,7 @@ private:
     const Haystack& m_h;
     qsizetype m_pos;
     qsizetype m_lineStart;
+    bool m_hasCrs;
     int m_line = 1;
 };
 
@@ -194,13 +203,16 @@ TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWord
 }
 
 QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
-    if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
+    // Raw bytes are searched before the zero-byte test, which a file without hits never needs.
+    if (m_pattern.Size() == 0 || (!m_rawBytes && HasNullBytes(fileBytes)))
         return {};
     const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
     const QList<qsizetype> offsets = WholeHits(h, m_pattern, m_wholeWords);
+    if (offsets.isEmpty() || (m_rawBytes && HasNullBytes(fileBytes)))
+        return {};
     QList<TResultHit> hits;
     hits.reserve(offsets.size());
-    LineCursor cursor(h);
+    LineCursor cursor(h, offsets.back());
     for (qsizetype offset : offsets)
         hits << cursor.OffsetToLineCol(offset);
     return hits;

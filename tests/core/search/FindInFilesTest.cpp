@@ -196,6 +196,41 @@ TEST(FindInFiles, LongPathsAreKeptWhole) {
     EXPECT_EQ(run.Results().first().FileName, path);
 }
 
+TEST(FindInFiles, DeepTreesAreWalkedWhole) {
+    // Deeper than the walk keeps folders open, so the deepest ones are closed and reopened.
+    Tree tree;
+    QString folder;
+    QStringList expected;
+    for (int depth = 0; depth < 40; ++depth) {
+        folder += QString("d%1/").arg(depth);
+        expected.prepend(folder + "x.txt");
+        tree.Write(folder + "x.txt", "cat");
+    }
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), expected);
+    EXPECT_TRUE(run.Failures().isEmpty());
+}
+
+TEST(FindInFiles, ManyFilesKeepTheWalkOrder) {
+    // Files are searched several at a time; results still come in the order of the walk.
+    Tree tree;
+    QStringList expected;
+    for (int folder = 0; folder < 5; ++folder)
+        for (int file = 0; file < 60; ++file) {
+            const QString name = QString("f%1/%2.txt").arg(folder).arg(file, 3, 10, QChar('0'));
+            // Sizes vary so that the files take different times to search.
+            tree.Write(name, QByteArray((file * 7919) % 50000, ' ') + "cat\n" +
+                                 QByteArray(file % 3, 'c') + "cat");
+            expected << name;
+        }
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    run.Execute();
+    EXPECT_EQ(FileNames(run, tree), expected);
+    EXPECT_EQ(run.TotalFound(), 600);
+    EXPECT_EQ(run.Results().at(4).Hits, (QList<TResultHit>{{1, 4 * 7919 + 1}, {2, 2}}));
+}
+
 TEST(FindInFiles, ReplaceRewritesOnlyFilesWithHits) {
     Tree tree;
     tree.Write("a.txt", "one cat\ntwo cats");
