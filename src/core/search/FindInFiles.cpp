@@ -86,14 +86,15 @@ void TFindInFiles::CollectHits(ParallelFileSearch::Outcome&& outcome) {
 
 void TFindInFiles::ReplaceInFile(const OpenFolder& folder, const QString& name) {
     const QString path = folder.Path() + name;
+    FileIdentity identity;
+    if (IdentityOf(path, identity) && !m_rewrittenFiles.insert(identity).second)
+        return; // a second link to a file already rewritten
     try {
         m_file = LoadFile(folder, name, std::move(m_file.Bytes)); // one buffer for every file
-        if (!m_file.Loaded) {
-            if (!m_file.Error.isEmpty())
-                AddFailure(path, m_file.Error);
-        } else if (m_rewrittenFiles.insert(m_file.Identity).second) { // not a second link
+        if (m_file.Loaded)
             RewriteFile(m_file);
-        }
+        else if (!m_file.Error.isEmpty())
+            AddFailure(path, m_file.Error);
     } catch (const std::exception& error) {
         // Too large to hold, not writable, or the replacement does not fit the file's code page.
         AddFailure(path, QString::fromStdString(error.what()));

@@ -13,39 +13,54 @@ QString ErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Sizes `bytes` to `size`. Growing drops the old contents instead of copying them, and at least
-// doubles the storage, so that a walk over ever larger files grows it a few times only.
-void Resize(QByteArray& bytes, qsizetype size) {
+// Storage for the first read of a file; it grows to the largest file read.
+constexpr qsizetype kFirstRead = 1024 * 1024;
+
+// Sizes `bytes` to `size`, keeping its first `keep` bytes. Growing at least doubles the storage,
+// so that a walk over ever larger files grows it a few times only.
+void Resize(QByteArray& bytes, qsizetype size, qsizetype keep) {
     if (bytes.capacity() < size) {
-        const qsizetype capacity = std::max(size, 2 * bytes.capacity());
-        bytes = QByteArray();
-        bytes.reserve(capacity);
+        QByteArray larger;
+        larger.reserve(std::max(size, 2 * bytes.capacity()));
+        larger.append(bytes.constData(), keep);
+        bytes = std::move(larger);
     }
     bytes.resize(size);
 }
 
-// Reads to the end; false with errno set on a read error.
-bool ReadAll(int fd, qsizetype expectedSize, QByteArray& bytes) {
-    // One byte more than the size, so that a file that grew is noticed.
-    Resize(bytes, expectedSize + 1);
+enum class ReadResult { Read, NotAFile, Failed };
+
+// Reads to the end. Most files fit the storage and take a single read: a regular file that reads
+// short has ended. The file's status is asked only when the storage fills up, which a device that
+// took a listed file's place would do without end.
+ReadResult ReadAll(int fd, QByteArray& bytes) {
+    Resize(bytes, std::max(bytes.capacity(), kFirstRead), 0);
     qsizetype filled = 0;
+    bool regular = false;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled * 2 + 4096);
         // pread: a read would lock the file position when other threads share the descriptors.
         const ssize_t got = pread(fd, bytes.data() + filled, size_t(bytes.size() - filled), filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return false;
-        if (got == 0)
-            break;
+            return errno == ESPIPE || errno == EISDIR ? ReadResult::NotAFile : ReadResult::Failed;
         filled += got;
-        if (filled == expectedSize)
-            break; // the whole file in one short read: its end
+        if (got == 0 || filled < bytes.size())
+            break;
+        qsizetype size = 2 * filled;
+        if (!regular) {
+            struct stat info;
+            if (fstat(fd, &info) != 0)
+                return ReadResult::Failed;
+            if (!S_ISREG(info.st_mode))
+                return ReadResult::NotAFile;
+            regular = true;
+            size = std::max(size, qsizetype(info.st_size) + 1); // one more, to see it end
+        }
+        Resize(bytes, size, filled);
     }
     bytes.resize(filled);
-    return true;
+    return ReadResult::Read;
 }
 
 } // namespace
@@ -54,21 +69,15 @@ LoadedFile LoadFile(const OpenFolder& folder, const QString& name, QByteArray bu
     LoadedFile file;
     file.Path = folder.Path() + name;
     file.Bytes = std::move(buffer);
-    file.Bytes.resize(0); // keeps the storage
     const int fd = folder.OpenEntry(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         file.Error = ErrorText(errno);
         return file;
     }
-    struct stat info;
-    if (fstat(fd, &info) != 0) {
+    const ReadResult read = ReadAll(fd, file.Bytes);
+    if (read == ReadResult::Failed)
         file.Error = ErrorText(errno);
-    } else if (S_ISREG(info.st_mode)) {
-        file.Identity = {info.st_dev, info.st_ino};
-        file.Loaded = ReadAll(fd, qsizetype(info.st_size), file.Bytes);
-        if (!file.Loaded)
-            file.Error = ErrorText(errno);
-    }
+    file.Loaded = read == ReadResult::Read;
     close(fd);
     return file;
 }

@@ -9,7 +9,6 @@
 struct LoadedFile {
     QString Path;
     QByteArray Bytes;
-    FileIdentity Identity;
     QString Error;       // why it could not be read
     bool Loaded = false; // false: skip it (Error says why, or it is no regular file any more)
 };
