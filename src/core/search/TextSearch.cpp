@@ -192,8 +192,10 @@ TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWord
                        const QString& replaceText, const QString& ansiCodePage)
     : m_pattern(searchText.toUtf8(), matchCase), m_wholeWords(wholeWords),
       m_rawBytes(IsAscii(searchText) && !searchText.contains(u'\r') && !searchText.contains(u'\n')),
-      m_ansiCodePage(ansiCodePage), m_replaceUtf8(replaceText.toUtf8()),
-      m_replaceAnsi(EncodeText(replaceText, TextEncoding::ansi(ansiCodePage))) {
+      m_ansiCodePage(ansiCodePage), m_replaceUtf8(replaceText.toUtf8()) {
+    if (replaceText.isEmpty())
+        return; // nothing to convert: spares a search loading the code page's tables
+    m_replaceAnsi = EncodeText(replaceText, TextEncoding::ansi(ansiCodePage));
     QStringEncoder encoder(ansiCodePage.toLatin1().constData());
     if (!encoder.isValid())
         encoder = QStringEncoder("windows-1251");

@@ -50,5 +50,5 @@ private:
     QString m_ansiCodePage;
     QByteArray m_replaceUtf8;
     QByteArray m_replaceAnsi;
-    bool m_replaceAnsiValid;
+    bool m_replaceAnsiValid = true;
 };
