@@ -96,16 +96,16 @@ int RunFindCommand(const QStringList& arguments, bool replace) {
         return BadArguments(problem);
 
     TFindInFiles run(params);
-    run.Execute();
-
     Output out;
-    for (const TResultRec& rec : run.Results()) {
+    // Written while the search goes on, as grep does.
+    QObject::connect(&run, &TFindInFiles::ResultAdded, [&out, replace](const TResultRec& rec) {
         const QByteArray path = rec.FileName.toUtf8();
         if (replace)
             out.Line(path, {rec.Count});
         for (const TResultHit& hit : rec.Hits)
             out.Line(path, {hit.Line, hit.Column});
-    }
+    });
+    run.Execute();
     out.Line("total", {run.TotalFound()}, ' ');
     out.Flush();
     for (const TFailedFile& failed : run.Failures())

@@ -79,9 +79,14 @@ void TFindInFiles::CollectHits(ParallelFileSearch::Outcome&& outcome) {
     if (outcome.Hits.isEmpty())
         return;
     const int count = int(outcome.Hits.size());
-    m_results.append({outcome.Path, std::move(outcome.Hits), count});
-    m_totalFound += count;
-    m_currentFile = outcome.Path;
+    AddResult({outcome.Path, std::move(outcome.Hits), count});
+}
+
+void TFindInFiles::AddResult(TResultRec result) {
+    m_totalFound += result.Count;
+    m_currentFile = result.FileName;
+    m_results.append(std::move(result));
+    emit ResultAdded(m_results.constLast());
 }
 
 void TFindInFiles::ReplaceInFile(const OpenFolder& folder, const QString& name) {
@@ -110,9 +115,7 @@ void TFindInFiles::RewriteFile(const LoadedFile& file) {
     FileIdentity rewritten;
     if (IdentityOf(file.Path, rewritten))
         m_rewrittenFiles.insert(rewritten);
-    m_results.append({file.Path, {}, replaced.Count});
-    m_totalFound += replaced.Count;
-    m_currentFile = file.Path;
+    AddResult({file.Path, {}, replaced.Count});
 }
 
 void TFindInFiles::ReportProgress() {

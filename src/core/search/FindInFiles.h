@@ -60,6 +60,8 @@ signals:
     // The file last found to have a hit or a replacement (empty until the first) and the
     // running total; after examined files, at most once per kProgressInterval.
     void Progress(const QString& filePath, int total);
+    // A file's result, once it is added to Results(); on the running thread.
+    void ResultAdded(const TResultRec& result);
 
 protected:
     void run() override { Execute(); }
@@ -72,6 +74,7 @@ private:
     void CollectHits(ParallelFileSearch::Outcome&& outcome);
     void ReplaceInFile(const OpenFolder& folder, const QString& name);
     void RewriteFile(const LoadedFile& file);
+    void AddResult(TResultRec result);
     void AddFailure(const QString& path, QString reason);
     void ReportProgress();
 

@@ -225,8 +225,13 @@ TEST(FindInFiles, ManyFilesKeepTheWalkOrder) {
             expected << name;
         }
     TFindInFiles run(Params(tree.Root(), "cat"));
+    QStringList added; // as the results come in
+    QObject::connect(&run, &TFindInFiles::ResultAdded, [&](const TResultRec& result) {
+        added << result.FileName.mid(tree.Root().size());
+    });
     run.Execute();
     EXPECT_EQ(FileNames(run, tree), expected);
+    EXPECT_EQ(added, expected);
     EXPECT_EQ(run.TotalFound(), 600);
     EXPECT_EQ(run.Results().at(4).Hits, (QList<TResultHit>{{1, 4 * 7919 + 1}, {2, 2}}));
 }
