@@ -1,9 +1,6 @@
 #include "search/BytePattern.h"
 
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -19,12 +16,17 @@ constexpr char LowerAscii(char c) {
 
 BytePattern::BytePattern(const QByteArray& pattern, bool matchCase)
     : m_pattern(pattern), m_matchCase(matchCase) {
-    if (matchCase || pattern.isEmpty())
+    if (pattern.isEmpty())
         return;
-    for (char& c : m_pattern)
-        c = LowerAscii(c);
-    m_firstFold = IsAsciiLetter(m_pattern.front()) ? 0x20 : 0;
-    m_lastFold = IsAsciiLetter(m_pattern.back()) ? 0x20 : 0;
+    if (!matchCase) {
+        for (char& c : m_pattern)
+            c = LowerAscii(c);
+        m_ends.FirstFold = IsAsciiLetter(m_pattern.front()) ? 0x20 : 0;
+        m_ends.LastFold = IsAsciiLetter(m_pattern.back()) ? 0x20 : 0;
+    }
+    m_ends.First = static_cast<unsigned char>(m_pattern.front());
+    m_ends.Last = static_cast<unsigned char>(m_pattern.back());
+    m_ends.LastOffset = m_pattern.size() - 1;
 }
 
 bool BytePattern::MatchesAt(const char* candidate) const {
@@ -41,26 +43,11 @@ qsizetype BytePattern::IndexIn(const char* data, qsizetype size, qsizetype from)
     const qsizetype n = m_pattern.size();
     if (n == 0 || from < 0 || size - from < n)
         return -1;
-    qsizetype pos = from;
-#ifdef __SSE2__
-    const __m128i firstFold = _mm_set1_epi8(m_firstFold);
-    const __m128i lastFold = _mm_set1_epi8(m_lastFold);
-    const __m128i first = _mm_set1_epi8(m_pattern.front());
-    const __m128i last = _mm_set1_epi8(m_pattern.back());
-    for (; pos + n - 1 + 16 <= size; pos += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + n - 1));
-        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, firstFold), first),
-                                           _mm_cmpeq_epi8(_mm_or_si128(tails, lastFold), last));
-        for (unsigned mask = unsigned(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
-            const qsizetype candidate = pos + __builtin_ctz(mask);
-            if (MatchesAt(data + candidate))
-                return candidate;
-        }
-    }
-#endif
-    for (; pos <= size - n; ++pos)
+    const qsizetype end = size - n + 1; // one past the last place a hit can start
+    for (qsizetype pos = ByteScan::NextCandidate(data, from, end, m_ends); pos < end;
+         pos = ByteScan::NextCandidate(data, pos + 1, end, m_ends)) {
         if (MatchesAt(data + pos))
             return pos;
+    }
     return -1;
 }

@@ -5,9 +5,6 @@
 #include <array>
 #include <cstring>
 #include <optional>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -91,19 +88,17 @@ Haystack Prepare(const QByteArray& fileBytes, bool rawBytes, const QString& ansi
     return h;
 }
 
-QList<qsizetype> WholeHits(const Haystack& h, const BytePattern& pattern, bool wholeWords) {
-    QList<qsizetype> hits;
+// The first hit at or after `from`, or -1.
+qsizetype NextHit(const Haystack& h, const BytePattern& pattern, bool wholeWords, qsizetype from) {
     const qsizetype n = pattern.Size();
-    for (qsizetype p = pattern.IndexIn(h.data, h.size, h.start); p >= 0;
+    for (qsizetype p = pattern.IndexIn(h.data, h.size, from); p >= 0;
          p = pattern.IndexIn(h.data, h.size, p + n)) {
-        const bool whole =
-            !wholeWords ||
+        if (!wholeWords ||
             ((p == h.start || IsWordDelimiter(static_cast<unsigned char>(h.data[p - 1]))) &&
-             (p + n == h.size || IsWordDelimiter(static_cast<unsigned char>(h.data[p + n]))));
-        if (whole)
-            hits << p;
+             (p + n == h.size || IsWordDelimiter(static_cast<unsigned char>(h.data[p + n])))))
+            return p;
     }
-    return hits;
+    return -1;
 }
 
 // A line ends at LF, or at a CR not followed by LF. `data[q + 1]` exists: the buffer goes on.
@@ -111,49 +106,17 @@ bool IsLineEnd(const char* data, qsizetype q) {
     return data[q] == '\n' || (data[q] == '\r' && data[q + 1] != '\n');
 }
 
-// Line ends in [begin, end); *end must be readable. Without CRs in the text only LFs are
-// counted, which takes half the work.
-template <bool kWithCrs> qsizetype CountLineEnds(const char* begin, const char* end) {
-    qsizetype count = 0;
-    const char* p = begin;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    // Each compare gives -1 per line end; subtracting it counts in the bytes of `sums`, which
-    // are added up before any of them can overflow.
-    while (end - p >= 16) {
-        __m128i sums = _mm_setzero_si128();
-        for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i ends = _mm_cmpeq_epi8(here, lf);
-            if constexpr (kWithCrs) {
-                const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-                ends = _mm_or_si128(
-                    ends, _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr)));
-            }
-            sums = _mm_sub_epi8(sums, ends);
-        }
-        const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
-        count += _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
-    }
-#endif
-    for (; p < end; ++p)
-        count += IsLineEnd(p, 0);
-    return count;
-}
-
 // Turns byte offsets, met in increasing order, into 1-based lines and character columns.
 class LineCursor {
 public:
-    // `lastOffset`: the last offset asked for.
-    LineCursor(const Haystack& h, qsizetype lastOffset)
+    explicit LineCursor(const Haystack& h)
         : m_h(h), m_pos(h.start), m_lineStart(h.start),
-          m_hasCrs(std::memchr(h.data, '\r', size_t(lastOffset)) != nullptr) {}
+          m_hasCrs(std::memchr(h.data, '\r', size_t(h.size)) != nullptr) {}
 
     TResultHit OffsetToLineCol(qsizetype offset) {
         const char* data = m_h.data;
-        m_line += int(m_hasCrs ? CountLineEnds<true>(data + m_pos, data + offset)
-                               : CountLineEnds<false>(data + m_pos, data + offset));
+        // Without CRs in the text only LFs are counted, which takes half the work.
+        m_line += int(ByteScan::CountLineEnds(data + m_pos, data + offset, m_hasCrs));
         for (qsizetype q = offset - 1; q >= m_pos; --q) {
             if (IsLineEnd(data, q)) {
                 m_lineStart = q + 1;
@@ -209,13 +172,12 @@ QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
     if (m_pattern.Size() == 0 || (!m_rawBytes && HasNullBytes(fileBytes)))
         return {};
     const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
-    const QList<qsizetype> offsets = WholeHits(h, m_pattern, m_wholeWords);
-    if (offsets.isEmpty() || (m_rawBytes && HasNullBytes(fileBytes)))
+    qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start);
+    if (offset < 0 || (m_rawBytes && HasNullBytes(fileBytes)))
         return {};
     QList<TResultHit> hits;
-    hits.reserve(offsets.size());
-    LineCursor cursor(h, offsets.back());
-    for (qsizetype offset : offsets)
+    LineCursor cursor(h);
+    for (; offset >= 0; offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size()))
         hits << cursor.OffsetToLineCol(offset);
     return hits;
 }
@@ -224,7 +186,10 @@ TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) cons
     if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
         return {};
     const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
-    const QList<qsizetype> offsets = WholeHits(h, m_pattern, m_wholeWords);
+    QList<qsizetype> offsets;
+    for (qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start); offset >= 0;
+         offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size()))
+        offsets << offset;
     if (offsets.isEmpty())
         return {};
     const TextEncoding& encoding = h.Encoding();

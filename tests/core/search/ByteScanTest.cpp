@@ -1,0 +1,55 @@
+#include "search/ByteScan.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+
+// A text from a small alphabet, so that candidates, line ends and CR LF pairs are frequent; the
+// byte after its end is readable.
+std::string RandomText(std::mt19937& random, std::size_t length) {
+    static const char kAlphabet[] = "ab\r\nAB";
+    std::string text(length + 1, '\0');
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = kAlphabet[random() % (sizeof kAlphabet - 1)];
+    return text;
+}
+
+} // namespace
+
+TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
+    // Every length around the vector widths, several texts each.
+    std::mt19937 random(7);
+    const ByteScan::Ends ends{'a', 'b', 0x20, 0, 2}; // "a?b", the "a" in either case
+    for (std::ptrdiff_t size = 0; size < 140; ++size) {
+        for (int round = 0; round < 4; ++round) {
+            const std::string text = RandomText(random, std::size_t(size));
+            const char* data = text.data();
+
+            const std::ptrdiff_t to = std::max<std::ptrdiff_t>(0, size - 2);
+            std::ptrdiff_t candidate = 0;
+            while (candidate < to &&
+                   !((data[candidate] | 0x20) == 'a' && data[candidate + 2] == 'b'))
+                ++candidate;
+            EXPECT_EQ(ByteScan::NextCandidate(data, 0, to, ends), candidate) << size;
+
+            std::ptrdiff_t lfs = 0;
+            std::ptrdiff_t lineEnds = 0;
+            for (std::ptrdiff_t i = 0; i < size; ++i) {
+                lfs += data[i] == '\n';
+                lineEnds += data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n');
+            }
+            EXPECT_EQ(ByteScan::CountLineEnds(data, data + size, false), lfs) << size;
+            EXPECT_EQ(ByteScan::CountLineEnds(data, data + size, true), lineEnds) << size;
+        }
+    }
+}
+
+TEST(ByteScan, LongRunsOfLineEndsDoNotOverflowTheCounts) {
+    const std::string lfs(100000, '\n');
+    EXPECT_EQ(ByteScan::CountLineEnds(lfs.data(), lfs.data() + lfs.size(), false), 100000);
+    const std::string crs = std::string(70000, '\r') + '\0';
+    EXPECT_EQ(ByteScan::CountLineEnds(crs.data(), crs.data() + 70000, true), 70000);
+}
