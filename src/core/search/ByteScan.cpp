@@ -1,7 +1,7 @@
 #include "search/ByteScan.h"
 
-#include "search/ByteScanAvx2.h"
 #include "search/ByteScanLoops.h"
+#include "search/ByteScanVariants.h"
 
 #if !defined(__x86_64__)
 #error "the search loops are written for x86-64"
@@ -29,26 +29,38 @@ struct Sse2 {
     }
 };
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+} // namespace
+
+namespace ByteScanSse2 {
+
+std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                             const ByteScan::Ends& ends) {
+    return ByteScanLoops::NextCandidate<Sse2>(data, from, to, ends);
 }
 
-} // namespace
+std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
+    return ByteScanLoops::CountLineEnds<Sse2>(begin, end, crs);
+}
+
+} // namespace ByteScanSse2
+
+// Here, not beside the AVX2 loops: that file may run only once the answer is yes.
+bool ByteScanAvx2::Available() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
 
 namespace ByteScan {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const Ends& ends) {
-    if (HasAvx2())
-        return ByteScanAvx2::NextCandidate(data, from, to, ends);
-    return ByteScanLoops::NextCandidate<Sse2>(data, from, to, ends);
+    return ByteScanAvx2::Available() ? ByteScanAvx2::NextCandidate(data, from, to, ends)
+                                     : ByteScanSse2::NextCandidate(data, from, to, ends);
 }
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
-    if (HasAvx2())
-        return ByteScanAvx2::CountLineEnds(begin, end, crs);
-    return ByteScanLoops::CountLineEnds<Sse2>(begin, end, crs);
+    return ByteScanAvx2::Available() ? ByteScanAvx2::CountLineEnds(begin, end, crs)
+                                     : ByteScanSse2::CountLineEnds(begin, end, crs);
 }
 
 } // namespace ByteScan

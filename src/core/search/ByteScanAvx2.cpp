@@ -1,7 +1,6 @@
 // Compiled with -mavx2: nothing here may run before the processor is known to have AVX2.
-#include "search/ByteScanAvx2.h"
-
 #include "search/ByteScanLoops.h"
+#include "search/ByteScanVariants.h"
 
 #include <immintrin.h>
 

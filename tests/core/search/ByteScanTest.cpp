@@ -1,9 +1,10 @@
-#include "search/ByteScan.h"
+#include "search/ByteScanVariants.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,39 +18,65 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
     return text;
 }
 
+struct Variant {
+    const char* Name;
+    std::ptrdiff_t (*NextCandidate)(const char*, std::ptrdiff_t, std::ptrdiff_t,
+                                    const ByteScan::Ends&);
+    std::ptrdiff_t (*CountLineEnds)(const char*, const char*, bool);
+};
+
+// The variants this processor runs.
+std::vector<Variant> Variants() {
+    std::vector<Variant> variants{
+        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds},
+        {"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds}};
+    if (ByteScanAvx2::Available())
+        variants.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds});
+    return variants;
+}
+
 } // namespace
 
 TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
-    // Every length around the vector widths, several texts each.
-    std::mt19937 random(7);
     const ByteScan::Ends ends{'a', 'b', 0x20, 0, 2}; // "a?b", the "a" in either case
-    for (std::ptrdiff_t size = 0; size < 140; ++size) {
-        for (int round = 0; round < 4; ++round) {
-            const std::string text = RandomText(random, std::size_t(size));
-            const char* data = text.data();
+    for (const Variant& variant : Variants()) {
+        // Every length around the vector widths, several texts each.
+        std::mt19937 random(7);
+        for (std::ptrdiff_t size = 0; size < 140; ++size) {
+            for (int round = 0; round < 4; ++round) {
+                const std::string text = RandomText(random, std::size_t(size));
+                const char* data = text.data();
 
-            const std::ptrdiff_t to = std::max<std::ptrdiff_t>(0, size - 2);
-            std::ptrdiff_t candidate = 0;
-            while (candidate < to &&
-                   !((data[candidate] | 0x20) == 'a' && data[candidate + 2] == 'b'))
-                ++candidate;
-            EXPECT_EQ(ByteScan::NextCandidate(data, 0, to, ends), candidate) << size;
+                const std::ptrdiff_t to = std::max<std::ptrdiff_t>(0, size - 2);
+                std::ptrdiff_t candidate = 0;
+                while (candidate < to &&
+                       !((data[candidate] | 0x20) == 'a' && data[candidate + 2] == 'b'))
+                    ++candidate;
+                EXPECT_EQ(variant.NextCandidate(data, 0, to, ends), candidate)
+                    << variant.Name << " " << size;
 
-            std::ptrdiff_t lfs = 0;
-            std::ptrdiff_t lineEnds = 0;
-            for (std::ptrdiff_t i = 0; i < size; ++i) {
-                lfs += data[i] == '\n';
-                lineEnds += data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n');
+                std::ptrdiff_t lfs = 0;
+                std::ptrdiff_t lineEnds = 0;
+                for (std::ptrdiff_t i = 0; i < size; ++i) {
+                    lfs += data[i] == '\n';
+                    lineEnds += data[i] == '\n' || (data[i] == '\r' && data[i + 1] != '\n');
+                }
+                EXPECT_EQ(variant.CountLineEnds(data, data + size, false), lfs)
+                    << variant.Name << " " << size;
+                EXPECT_EQ(variant.CountLineEnds(data, data + size, true), lineEnds)
+                    << variant.Name << " " << size;
             }
-            EXPECT_EQ(ByteScan::CountLineEnds(data, data + size, false), lfs) << size;
-            EXPECT_EQ(ByteScan::CountLineEnds(data, data + size, true), lineEnds) << size;
         }
     }
 }
 
 TEST(ByteScan, LongRunsOfLineEndsDoNotOverflowTheCounts) {
     const std::string lfs(100000, '\n');
-    EXPECT_EQ(ByteScan::CountLineEnds(lfs.data(), lfs.data() + lfs.size(), false), 100000);
     const std::string crs = std::string(70000, '\r') + '\0';
-    EXPECT_EQ(ByteScan::CountLineEnds(crs.data(), crs.data() + 70000, true), 70000);
+    for (const Variant& variant : Variants()) {
+        EXPECT_EQ(variant.CountLineEnds(lfs.data(), lfs.data() + lfs.size(), false), 100000)
+            << variant.Name;
+        EXPECT_EQ(variant.CountLineEnds(crs.data(), crs.data() + 70000, true), 70000)
+            << variant.Name;
+    }
 }
