@@ -157,6 +157,25 @@ TEST(FindInFiles, RunsOnItsOwnThread) {
     EXPECT_EQ(run.TotalFound(), 2);
 }
 
+TEST(FindInFiles, AStopWhileFilesAreSearchedAheadKeepsAPrefixOfTheWalk) {
+    Tree tree;
+    QStringList all;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QString("f/%1.txt").arg(i, 3, 10, QChar('0'));
+        tree.Write(name, "cat");
+        all << name;
+    }
+    TFindInFiles run(Params(tree.Root(), "cat"));
+    QObject::connect(&run, &TFindInFiles::ResultAdded, [&](const TResultRec&) {
+        if (run.Results().size() == 5)
+            run.RequestStop();
+    });
+    run.start();
+    ASSERT_TRUE(run.wait(10000));
+    EXPECT_EQ(FileNames(run, tree), all.mid(0, 5));
+    EXPECT_EQ(run.TotalFound(), 5);
+}
+
 TEST(FindInFiles, UnreadableFilesAreSkippedAndListed) {
     Tree tree;
     tree.Write("a.txt", "cat");
