@@ -9,6 +9,7 @@
 #include <Qsci/qscilexersql.h>
 #include <Qsci/qscilexerxml.h>
 #include <Qsci/qsciscintillabase.h>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -229,24 +230,10 @@ std::unique_ptr<QsciLexer> CreateLexer(int index) {
 }
 
 std::vector<StyleGroup> StyleGroups(int index) {
-    switch (index) {
-    case 0:
-        return Php();
-    case 1:
-        return Html();
-    case 2:
-        return Perl();
-    case 3:
-        return Css();
-    case 4:
-        return JavaScript();
-    case 5:
-        return VbScript();
-    case 6:
-        return Xml();
-    case 7:
-        return Sql();
-    default:
+    // In the order of the document types.
+    static constexpr std::array<std::vector<StyleGroup> (*)(), 8> kByType{
+        Php, Html, Perl, Css, JavaScript, VbScript, Xml, Sql};
+    if (index < 0 || index >= int(kByType.size()))
         throw std::out_of_range("no highlighter for this document type");
-    }
+    return kByType[std::size_t(index)]();
 }

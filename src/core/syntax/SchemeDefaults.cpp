@@ -1,5 +1,6 @@
 #include "syntax/SchemeDefaults.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -120,26 +121,12 @@ Scheme Sql() {
 } // namespace
 
 Scheme DefaultScheme(int index) {
-    switch (index) {
-    case 0:
-        return Php();
-    case 1:
-        return Html();
-    case 2:
-        return Perl();
-    case 3:
-        return Css();
-    case 4:
-        return JavaScript();
-    case 5:
-        return VbScript();
-    case 6:
-        return Xml();
-    case 7:
-        return Sql();
-    default:
+    // In the order of the document types.
+    static constexpr std::array<Scheme (*)(), 8> kByType{Php,        Html,     Perl, Css,
+                                                         JavaScript, VbScript, Xml,  Sql};
+    if (index < 0 || index >= int(kByType.size()))
         throw std::out_of_range("no highlighter for this document type");
-    }
+    return kByType[std::size_t(index)]();
 }
 
 int DefaultAttributeIndex(const Scheme& scheme) {

@@ -8,9 +8,7 @@
 #include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SyntaxScope.h"
-#include "support/TempHome.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,38 +20,22 @@
 
 namespace {
 
-class EditingCommandsTest : public ::testing::Test {
+class EditingCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override { UseSyntaxHighlighters(*Documents); }
 
     TDocument* Open(const QByteArray& bytes, const QString& name = "a.php") {
-        return Documents->OpenFile(home.Write(name, bytes));
+        return MainWindowFixture::Open(name, bytes);
     }
-    QsciScintilla* Editor() const { return Documents->Current()->Editor; }
     void ShowActive() {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        MainWindowFixture::ShowActive();
         Editor()->setFocus();
-    }
-    bool Enabled(const char* name) {
-        window.Layout->actlMain->Update();
-        return Command(name)->isEnabled();
-    }
-    void Run(const char* name) {
-        ASSERT_TRUE(Enabled(name)) << name;
-        Command(name)->trigger();
     }
     std::pair<int, int> Caret() const {
         int line, index;
         Editor()->getCursorPosition(&line, &index);
         return {line, index};
     }
-
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    SyntaxScope syntax;
-    TMainForm window;
 };
 
 } // namespace

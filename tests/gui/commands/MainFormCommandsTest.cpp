@@ -8,8 +8,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "gui/commands/CommandRows.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempHome.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,28 +19,7 @@
 
 namespace {
 
-class MainFormCommandsTest : public ::testing::Test {
-protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    TMainForm window;
-
-    TDocument* Open(const QString& name, const QByteArray& bytes) {
-        return Documents->OpenFile(home.Write(name, bytes));
-    }
-    void ShowActive() {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    QsciScintilla* Editor() const { return Documents->Current()->Editor; }
-    // Runs a command as the user would: its enabled state is brought up to date first.
-    void Run(const char* name) {
-        window.Layout->actlMain->Update();
-        ASSERT_TRUE(Command(name)->isEnabled()) << name;
-        Command(name)->trigger();
-    }
-};
+using MainFormCommandsTest = MainWindowFixture;
 
 TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
     // What later work will run: a no-op here, so every rule can be seen.

@@ -1,8 +1,7 @@
 #include "documents/Documents.h"
 #include "app/MainForm.h"
 #include "documents/Document.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempHome.h"
+#include "support/MainWindowFixture.h"
 #include "support/Unprivileged.h"
 
 #include <QLineEdit>
@@ -13,15 +12,8 @@
 
 namespace {
 
-class DocumentsTest : public ::testing::Test {
+class DocumentsTest : public MainWindowFixture {
 protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    TMainForm window;
-
-    TDocument* Open(const QString& name, const QByteArray& bytes) {
-        return Documents->OpenFile(home.Write(name, bytes));
-    }
     QStringList Names() const {
         QStringList names;
         for (const TDocument* document : Documents->Items)
