@@ -2,8 +2,8 @@
 // KESTRUNE_BENCH_PHP (separated by ":"), else Debian's WordPress and phpMyAdmin when installed,
 // else a generated text in their style. Also patterns that would expose a path slower than
 // linear: their MB/s must stay flat as the size grows tenfold.
-#include "php/CodeText.h"
-#include "php/PHPParser.h"
+#include "core/php/CodeText.h"
+#include "core/php/PHPParser.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the PHP parser, as they are and as the editor would load them. Beyond
 // the sanitizers' checks, every element recorded must lie inside the text with its name at its
 // name position.
-#include "php/CodeText.h"
-#include "php/PHPParser.h"
+#include "core/php/CodeText.h"
+#include "core/php/PHPParser.h"
 
 #include <cstdio>
 #include <cstdlib>

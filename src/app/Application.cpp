@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QStringList>
 

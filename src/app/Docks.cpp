@@ -1,7 +1,7 @@
 #include "app/Docks.h"
 
-#include "app/Commands.h"
-#include "app/ResultsPanel.h"
+#include "ui/Commands.h"
+#include "ui/ResultsPanel.h"
 
 #include <QMainWindow>
 

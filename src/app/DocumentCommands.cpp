@@ -1,11 +1,11 @@
 #include "app/DocumentCommands.h"
 
-#include "app/Commands.h"
 #include "app/EditorViewCommands.h"
+#include "core/editing/BookmarkChoice.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
-#include "editing/BookmarkChoice.h"
+#include "ui/Commands.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

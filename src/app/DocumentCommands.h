@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandTable.h"
+#include "core/commands/CommandTable.h"
 
 class QMainWindow;
 class QMenu;

@@ -1,11 +1,11 @@
 #include "app/EditingCommands.h"
 
-#include "app/Commands.h"
+#include "core/editing/BookmarkChoice.h"
+#include "core/editing/HtmlFormatting.h"
+#include "core/editing/OutputStatements.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
-#include "editing/BookmarkChoice.h"
-#include "editing/HtmlFormatting.h"
-#include "editing/OutputStatements.h"
+#include "ui/Commands.h"
 
 #include <QMenu>
 

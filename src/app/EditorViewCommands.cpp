@@ -1,7 +1,7 @@
 #include "app/EditorViewCommands.h"
 
-#include "app/Commands.h"
-#include "text/Indentation.h"
+#include "core/text/Indentation.h"
+#include "ui/Commands.h"
 
 #include <Qsci/qsciscintilla.h>
 

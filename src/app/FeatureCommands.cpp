@@ -1,10 +1,9 @@
 #include "app/FeatureCommands.h"
 
-#include "app/Commands.h"
 #include "app/Docks.h"
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
-#include "app/ResultsPanel.h"
+#include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "run/DebugList.h"
@@ -12,7 +11,8 @@
 #include "search/FileResultList.h"
 #include "search/FindInFilesDone.h"
 #include "search/SearchCommands.h"
-#include "settings/Options.h"
+#include "ui/Commands.h"
+#include "ui/ResultsPanel.h"
 
 #include <Qsci/qsciscintilla.h>
 

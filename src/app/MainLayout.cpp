@@ -1,12 +1,12 @@
 #include "app/MainLayout.h"
 
-#include "app/Commands.h"
 #include "app/Docks.h"
-#include "app/EditorMenu.h"
-#include "app/ExplorerPanel.h"
 #include "app/IconTheme.h"
 #include "app/MainMenu.h"
 #include "app/Toolbars.h"
+#include "ui/Commands.h"
+#include "ui/EditorMenu.h"
+#include "ui/ExplorerPanel.h"
 
 #include <QMainWindow>
 #include <QMenu>

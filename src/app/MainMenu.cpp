@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "app/Toolbars.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "ProgramHome.h"
 #include "app/Application.h"
-#include "app/Commands.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "core/ProgramHome.h"
 #include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "run/WebEngineSetup.h"
+#include "ui/Commands.h"
 
 #include <QDir>
 #include <QFileInfo>

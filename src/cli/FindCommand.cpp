@@ -1,6 +1,6 @@
 #include "cli/FindCommand.h"
 
-#include "search/FindInFiles.h"
+#include "core/search/FindInFiles.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "cli/ModelCommand.h"
 
 #include "cli/JsonWriter.h"
-#include "php/CodeText.h"
-#include "php/PHPParser.h"
-#include "php/Signatures.h"
+#include "core/php/CodeText.h"
+#include "core/php/PHPParser.h"
+#include "core/php/Signatures.h"
 
 #include <QFileInfo>
 #include <cstdio>

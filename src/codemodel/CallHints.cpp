@@ -1,10 +1,10 @@
 #include "codemodel/CallHints.h"
 
-#include "codemodel/CallScan.h"
 #include "codemodel/EditorAccess.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/IconHintX.h"
-#include "codemodel/Vocabulary.h"
+#include "core/codemodel/CallScan.h"
+#include "core/codemodel/Vocabulary.h"
 
 #include <QEvent>
 #include <QScrollBar>

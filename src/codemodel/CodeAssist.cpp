@@ -1,12 +1,12 @@
 #include "codemodel/CodeAssist.h"
 
-#include "ProgramHome.h"
 #include "codemodel/CallHints.h"
 #include "codemodel/CodeCompletion.h"
 #include "codemodel/CodeInspector.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
-#include "codemodel/Vocabulary.h"
+#include "core/ProgramHome.h"
+#include "core/codemodel/Vocabulary.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 

@@ -1,9 +1,9 @@
 #include "codemodel/CodeCompletion.h"
 
 #include "codemodel/CallHints.h"
-#include "codemodel/CodeCompletionLists.h"
-#include "codemodel/Vocabulary.h"
-#include "php/PHPDefinition.h"
+#include "core/codemodel/CodeCompletionLists.h"
+#include "core/codemodel/Vocabulary.h"
+#include "core/php/PHPDefinition.h"
 
 TCodeCompletion::TCodeCompletion()
     : TCompletionProposal(

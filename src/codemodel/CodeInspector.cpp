@@ -2,15 +2,15 @@
 
 #include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
-#include "codemodel/CodeTreeNodes.h"
 #include "codemodel/EditorAccess.h"
 #include "codemodel/ParseImages.h"
-#include "codemodel/ReparseTrigger.h"
-#include "codemodel/Vocabulary.h"
+#include "core/codemodel/CodeTreeNodes.h"
+#include "core/codemodel/ReparseTrigger.h"
+#include "core/codemodel/Vocabulary.h"
+#include "core/php/PHPParser.h"
+#include "core/php/Signatures.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
-#include "php/PHPParser.h"
-#include "php/Signatures.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codemodel/CodeInfo.h"
+#include "core/codemodel/CodeInfo.h"
 
 #include <QTreeWidgetItem>
 

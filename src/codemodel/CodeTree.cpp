@@ -1,8 +1,8 @@
 #include "codemodel/CodeTree.h"
 
 #include "codemodel/CodeItem.h"
-#include "codemodel/CodeSearch.h"
 #include "codemodel/ParseImages.h"
+#include "core/codemodel/CodeSearch.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

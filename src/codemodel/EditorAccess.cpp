@@ -1,7 +1,7 @@
 #include "codemodel/EditorAccess.h"
 
-#include "codemodel/TextOffsets.h"
-#include "text/TextCodec.h"
+#include "core/codemodel/TextOffsets.h"
+#include "core/text/TextCodec.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>

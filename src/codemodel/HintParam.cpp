@@ -1,6 +1,6 @@
 #include "codemodel/HintParam.h"
 
-#include "codemodel/Signature.h"
+#include "core/codemodel/Signature.h"
 
 THintParam* ParamHint = nullptr;
 

@@ -1,7 +1,7 @@
 #include "codemodel/HintWindow.h"
 
 #include "codemodel/ParseImages.h"
-#include "codemodel/Signature.h"
+#include "core/codemodel/Signature.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>

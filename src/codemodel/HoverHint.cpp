@@ -3,7 +3,7 @@
 #include "codemodel/EditorAccess.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/IconHintX.h"
-#include "codemodel/Vocabulary.h"
+#include "core/codemodel/Vocabulary.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/Syntax.h"
 

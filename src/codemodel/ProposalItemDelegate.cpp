@@ -1,7 +1,7 @@
 #include "codemodel/ProposalItemDelegate.h"
 
-#include "codemodel/DisplayMarkup.h"
 #include "codemodel/ParseImages.h"
+#include "core/codemodel/DisplayMarkup.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/BookmarkChoice.h"
+#include "core/editing/BookmarkChoice.h"
 
 #include <QObject>
 #include <array>

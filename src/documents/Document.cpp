@@ -1,7 +1,8 @@
 #include "documents/Document.h"
 
-#include "app/Dialogs.h"
-#include "codemodel/ReparseTrigger.h"
+#include "core/codemodel/ReparseTrigger.h"
+#include "core/settings/Options.h"
+#include "core/text/AtomicFile.h"
 #include "documents/Bookmarks.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
@@ -9,8 +10,7 @@
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
 #include "documents/aids/MarkedLines.h"
-#include "settings/Options.h"
-#include "text/AtomicFile.h"
+#include "ui/Dialogs.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/editing/HtmlFormatting.h"
+#include "core/text/TextCodec.h"
 #include "documents/SelectionModeKeeper.h"
-#include "editing/HtmlFormatting.h"
-#include "text/TextCodec.h"
 
 #include <QObject>
 #include <QString>

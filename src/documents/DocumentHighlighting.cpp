@@ -1,10 +1,10 @@
 #include "documents/DocumentHighlighting.h"
 
+#include "core/syntax/DocumentTypes.h"
 #include "documents/Document.h"
 #include "documents/DocumentTypeMenu.h"
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
-#include "syntax/DocumentTypes.h"
 
 void UseSyntaxHighlighters(TDocuments& documents) {
     documents.defaultHighlighter = [](TDocument& document) {

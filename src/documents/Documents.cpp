@@ -1,11 +1,11 @@
 #include "documents/Documents.h"
 
-#include "app/Dialogs.h"
-#include "codemodel/ReparseTrigger.h"
+#include "core/codemodel/ReparseTrigger.h"
+#include "core/documents/UntitledNames.h"
+#include "core/text/AtomicFile.h"
+#include "core/text/TextCodec.h"
 #include "documents/Document.h"
-#include "documents/UntitledNames.h"
-#include "text/AtomicFile.h"
-#include "text/TextCodec.h"
+#include "ui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QStackedWidget>

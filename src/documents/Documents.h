@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/FileFilters.h"
+#include "core/documents/FileFilters.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "documents/EditingOperations.h"
 
-#include "editing/LineComments.h"
+#include "core/editing/LineComments.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/TextCase.h"
+#include "core/editing/TextCase.h"
 
 class QsciScintilla;
 

@@ -1,7 +1,7 @@
 #include "documents/EditorHighlighting.h"
 
+#include "core/syntax/TokenSpan.h"
 #include "documents/Syntax.h"
-#include "syntax/TokenSpan.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>

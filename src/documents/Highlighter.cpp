@@ -1,7 +1,7 @@
 #include "documents/Highlighter.h"
 
+#include "core/syntax/SchemeDefaults.h"
 #include "documents/HighlighterStyles.h"
-#include "syntax/SchemeDefaults.h"
 
 #include <QFontDatabase>
 #include <Qsci/qscilexer.h>

@@ -1,7 +1,7 @@
 #include "documents/InsertOperations.h"
 
-#include "editing/IndentedText.h"
-#include "editing/OutputStatements.h"
+#include "core/editing/IndentedText.h"
+#include "core/editing/OutputStatements.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/HtmlFormatting.h"
+#include "core/editing/HtmlFormatting.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "documents/Syntax.h"
 
-#include "ProgramHome.h"
+#include "core/ProgramHome.h"
 
 #include <Qsci/qscilexer.h>
 

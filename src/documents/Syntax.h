@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/syntax/DocumentTypes.h"
 #include "documents/Highlighter.h"
-#include "syntax/DocumentTypes.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/DebugInfo.h"
+#include "core/run/DebugInfo.h"
 
 class QsciScintilla;
 

@@ -1,7 +1,7 @@
 #include "run/DebugList.h"
 
-#include "app/Dialogs.h"
-#include "text/AtomicFile.h"
+#include "core/text/AtomicFile.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QDir>

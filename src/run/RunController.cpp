@@ -1,12 +1,12 @@
 #include "run/RunController.h"
 
-#include "app/Dialogs.h"
+#include "core/run/PreviewFile.h"
+#include "core/settings/Options.h"
 #include "run/CheckedLineMarks.h"
 #include "run/CodePreviewDlg.h"
 #include "run/DebugList.h"
-#include "run/PreviewFile.h"
 #include "run/RunProgress.h"
-#include "settings/Options.h"
+#include "ui/Dialogs.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/Debugger.h"
-#include "text/TextCodec.h"
+#include "core/run/Debugger.h"
+#include "core/text/TextCodec.h"
 
 #include <QObject>
 #include <QStringList>

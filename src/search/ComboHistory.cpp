@@ -1,6 +1,6 @@
 #include "search/ComboHistory.h"
 
-#include "search/SearchHistory.h"
+#include "core/search/SearchHistory.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "search/EditorSearch.h"
 
-#include "app/Dialogs.h"
-#include "search/TextFinder.h"
+#include "core/search/TextFinder.h"
+#include "ui/Dialogs.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchOptions.h"
+#include "core/search/SearchOptions.h"
 
 #include <QString>
 

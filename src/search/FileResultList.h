@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ResultRec.h"
+#include "core/search/ResultRec.h"
 
 #include <QTreeWidget>
 

@@ -1,9 +1,9 @@
 #include "search/FindDlg.h"
 
-#include "app/Dialogs.h"
 #include "search/ComboHistory.h"
 #include "search/EditorSearch.h"
 #include "search/RegExpMenu.h"
+#include "ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

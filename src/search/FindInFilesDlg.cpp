@@ -1,9 +1,9 @@
 #include "search/FindInFilesDlg.h"
 
-#include "app/Dialogs.h"
+#include "core/search/FindInFiles.h"
 #include "search/ComboHistory.h"
-#include "search/FindInFiles.h"
 #include "search/IndicatorDlg.h"
+#include "ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/SearchOptions.h"
-#include "text/TextCodec.h"
+#include "core/search/SearchOptions.h"
+#include "core/text/TextCodec.h"
 
 #include <QDialog>
 #include <functional>

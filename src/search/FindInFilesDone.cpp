@@ -1,8 +1,8 @@
 #include "search/FindInFilesDone.h"
 
-#include "app/Dialogs.h"
+#include "core/search/FindInFiles.h"
 #include "search/FileResultList.h"
-#include "search/FindInFiles.h"
+#include "ui/Dialogs.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -1,7 +1,7 @@
 #include "search/GoToDlg.h"
 
-#include "search/CharacterPosition.h"
-#include "text/TextCodec.h"
+#include "core/search/CharacterPosition.h"
+#include "core/text/TextCodec.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

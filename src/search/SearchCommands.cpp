@@ -1,14 +1,14 @@
 #include "search/SearchCommands.h"
 
+#include "core/search/FindInFiles.h"
+#include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "search/EditorSearch.h"
 #include "search/FileResultList.h"
-#include "search/FindInFiles.h"
 #include "search/FindInFilesDlg.h"
 #include "search/GoToDlg.h"
 #include "search/ReplaceDlg.h"
-#include "settings/Options.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/search/SearchOptions.h"
 #include "search/FindInFilesDone.h"
-#include "search/SearchOptions.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <Qsci/qsciscintilla.h>
 
+#include "core/settings/Options.h"
 #include "settings/EditorOptions.h"
-#include "settings/Options.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "settings/Options.h"
+#include "core/settings/Options.h"
 
 QString InstalledFontFamily(const QString& family) {
     if (QFontDatabase::hasFamily(family))

@@ -3,9 +3,9 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
+#include "core/settings/Options.h"
 #include "settings/EditorBehaviour.h"
 #include "settings/EditorFont.h"
-#include "settings/Options.h"
 
 namespace {
 

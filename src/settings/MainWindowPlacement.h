@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/WindowPlacement.h"
+#include "core/settings/WindowPlacement.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
-#include "text/TextCodec.h"
-#include "text/AtomicFile.h"
+#include "core/text/TextCodec.h"
+#include "core/text/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramHome.h"
+#include "core/ProgramHome.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/Syntax.h"
 

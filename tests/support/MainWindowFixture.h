@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Commands.h"
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
@@ -8,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SyntaxScope.h"
 #include "support/TempHome.h"
+#include "ui/Commands.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "php/PHPParser.h"
+#include "core/php/PHPParser.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "codemodel/CallScan.h"
+#include "core/codemodel/CallScan.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "codemodel/CodeCompletionLists.h"
+#include "core/codemodel/CodeCompletionLists.h"
 
-#include "php/PHPDefinition.h"
-#include "php/Signatures.h"
+#include "core/php/PHPDefinition.h"
+#include "core/php/Signatures.h"
 
 TCompletionLists CodeCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                      const QStringList& lite) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codemodel/CompletionEntries.h"
+#include "core/codemodel/CompletionEntries.h"
 
 class TPHPDefinition;
 

@@ -1,4 +1,4 @@
-#include "codemodel/CodeSearch.h"
+#include "core/codemodel/CodeSearch.h"
 
 namespace {
 

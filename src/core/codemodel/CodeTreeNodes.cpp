@@ -1,6 +1,6 @@
-#include "codemodel/CodeTreeNodes.h"
+#include "core/codemodel/CodeTreeNodes.h"
 
-#include "php/PHPParser.h"
+#include "core/php/PHPParser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "codemodel/CompletionEntries.h"
+#include "core/codemodel/CompletionEntries.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "codemodel/DisplayMarkup.h"
+#include "core/codemodel/DisplayMarkup.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "codemodel/HintList.h"
+#include "core/codemodel/HintList.h"
 
 void THintList::SetLines(const QStringList& lines) {
     Entries.clear();

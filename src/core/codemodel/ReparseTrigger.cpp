@@ -1,4 +1,4 @@
-#include "codemodel/ReparseTrigger.h"
+#include "core/codemodel/ReparseTrigger.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "codemodel/Signature.h"
+#include "core/codemodel/Signature.h"
 
 #include <vector>
 

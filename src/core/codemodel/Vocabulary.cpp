@@ -1,6 +1,6 @@
-#include "codemodel/Vocabulary.h"
+#include "core/codemodel/Vocabulary.h"
 
-#include "text/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codemodel/HintList.h"
+#include "core/codemodel/HintList.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "commands/CommandTable.h"
+#include "core/commands/CommandTable.h"
 
 namespace {
 

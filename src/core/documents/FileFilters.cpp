@@ -1,4 +1,4 @@
-#include "documents/FileFilters.h"
+#include "core/documents/FileFilters.h"
 
 #include <QFileInfo>
 

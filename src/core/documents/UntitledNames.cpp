@@ -1,4 +1,4 @@
-#include "documents/UntitledNames.h"
+#include "core/documents/UntitledNames.h"
 
 QString UntitledCaption(const QStringList& documentNames) {
     for (qsizetype n = 1;; ++n) {

@@ -1,4 +1,4 @@
-#include "editing/BookmarkChoice.h"
+#include "core/editing/BookmarkChoice.h"
 
 #include <functional>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "editing/BracketPairs.h"
+#include "core/editing/BracketPairs.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "editing/HtmlFormatting.h"
+#include "core/editing/HtmlFormatting.h"
 
 HtmlFormatEdit FormatHtml(const HtmlFormat& format, const QString& selection) {
     if (!format.list)

@@ -1,6 +1,6 @@
-#include "editing/IndentedText.h"
+#include "core/editing/IndentedText.h"
 
-#include "text/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 QString IndentFollowingLines(const QString& text, int indent, const QString& lineBreak) {
     QStringList lines = SplitLines(text);

@@ -1,4 +1,4 @@
-#include "editing/LineComments.h"
+#include "core/editing/LineComments.h"
 
 bool HasLineComment(const QString& line) {
     return line.startsWith(kLineCommentPrefix);

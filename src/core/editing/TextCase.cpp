@@ -1,4 +1,4 @@
-#include "editing/TextCase.h"
+#include "core/editing/TextCase.h"
 
 namespace {
 

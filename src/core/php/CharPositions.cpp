@@ -1,6 +1,6 @@
-#include "php/CharPositions.h"
+#include "core/php/CharPositions.h"
 
-#include "php/ByteCount.h"
+#include "core/php/ByteCount.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 #include <QByteArray>
 #include <QString>

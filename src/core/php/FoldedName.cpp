@@ -1,4 +1,4 @@
-#include "php/FoldedName.h"
+#include "core/php/FoldedName.h"
 
 namespace {
 

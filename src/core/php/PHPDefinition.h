@@ -1,6 +1,6 @@
 #pragma once
 
-#include "php/CodeElements.h"
+#include "core/php/CodeElements.h"
 
 #include <QSet>
 #include <QString>

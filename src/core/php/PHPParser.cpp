@@ -1,8 +1,8 @@
-#include "php/PHPParser.h"
+#include "core/php/PHPParser.h"
 
-#include "php/CodeText.h"
-#include "php/PhpScan.h"
-#include "php/ValueTypes.h"
+#include "core/php/CodeText.h"
+#include "core/php/PhpScan.h"
+#include "core/php/ValueTypes.h"
 
 #include <QFileInfo>
 #include <optional>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "php/CodeElements.h"
-#include "php/FoldedName.h"
-#include "php/PHPDefinition.h"
-#include "php/PHPScanner.h"
-#include "php/ParserLists.h"
-#include "text/TextCodec.h"
+#include "core/php/CodeElements.h"
+#include "core/php/FoldedName.h"
+#include "core/php/PHPDefinition.h"
+#include "core/php/PHPScanner.h"
+#include "core/php/ParserLists.h"
+#include "core/text/TextCodec.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "php/PHPScanner.h"
+#include "core/php/PHPScanner.h"
 
-#include "php/PhpScan.h"
+#include "core/php/PhpScan.h"
 
 #include <cstring>
 

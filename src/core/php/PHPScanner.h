@@ -1,7 +1,7 @@
 #pragma once
 
-#include "php/CharSet.h"
-#include "php/Parser.h"
+#include "core/php/CharSet.h"
+#include "core/php/Parser.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "php/Parser.h"
+#include "core/php/Parser.h"
 
-#include "php/ByteCount.h"
+#include "core/php/ByteCount.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "php/CharSet.h"
+#include "core/php/CharSet.h"
 
 #include <QByteArray>
 #include <string_view>

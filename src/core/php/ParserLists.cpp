@@ -1,4 +1,4 @@
-#include "php/ParserLists.h"
+#include "core/php/ParserLists.h"
 
 namespace {
 

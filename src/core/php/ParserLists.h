@@ -1,9 +1,9 @@
 #pragma once
 
-#include "php/CharPositions.h"
-#include "php/CodeElements.h"
-#include "php/FoldedName.h"
-#include "php/PHPDefinition.h"
+#include "core/php/CharPositions.h"
+#include "core/php/CodeElements.h"
+#include "core/php/FoldedName.h"
+#include "core/php/PHPDefinition.h"
 
 #include <memory>
 #include <string_view>

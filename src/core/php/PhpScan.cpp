@@ -1,6 +1,6 @@
-#include "php/PhpScan.h"
+#include "core/php/PhpScan.h"
 
-#include "php/CharSet.h"
+#include "core/php/CharSet.h"
 
 #include <cstring>
 

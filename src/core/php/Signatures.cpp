@@ -1,4 +1,4 @@
-#include "php/Signatures.h"
+#include "core/php/Signatures.h"
 
 QString ParamText(const TPHPFunction& function) {
     QString text;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "php/CodeElements.h"
-#include "php/PHPDefinition.h"
+#include "core/php/CodeElements.h"
+#include "core/php/PHPDefinition.h"
 
 #include <QString>
 #include <QStringList>

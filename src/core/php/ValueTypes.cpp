@@ -1,6 +1,6 @@
-#include "php/ValueTypes.h"
+#include "core/php/ValueTypes.h"
 
-#include "php/CharSet.h"
+#include "core/php/CharSet.h"
 
 namespace ValueTypes {
 namespace {

@@ -1,6 +1,6 @@
-#include "run/DebugInfo.h"
+#include "core/run/DebugInfo.h"
 
-#include "text/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 QString DebugKindWord(std::uint8_t kind) {
     switch (kind) {

@@ -1,7 +1,7 @@
-#include "run/Debugger.h"
+#include "core/run/Debugger.h"
 
-#include "run/CgiRun.h"
-#include "run/SyntaxCheck.h"
+#include "core/run/CgiRun.h"
+#include "core/run/SyntaxCheck.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "run/SyntaxCheck.h"
+#include "core/run/SyntaxCheck.h"
 
 #include <QRegularExpression>
 

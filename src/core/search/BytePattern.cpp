@@ -1,4 +1,4 @@
-#include "search/BytePattern.h"
+#include "core/search/BytePattern.h"
 
 #include <cstring>
 

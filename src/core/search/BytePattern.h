@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ByteScan.h"
+#include "core/search/ByteScan.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "search/ByteScan.h"
+#include "core/search/ByteScan.h"
 
-#include "search/ByteScanLoops.h"
-#include "search/ByteScanVariants.h"
+#include "core/search/ByteScanLoops.h"
+#include "core/search/ByteScanVariants.h"
 
 #if !defined(__x86_64__)
 #error "the search loops are written for x86-64"

@@ -1,6 +1,6 @@
 // Compiled with -mavx2: nothing here may run before the processor is known to have AVX2.
-#include "search/ByteScanLoops.h"
-#include "search/ByteScanVariants.h"
+#include "core/search/ByteScanLoops.h"
+#include "core/search/ByteScanVariants.h"
 
 #include <immintrin.h>
 

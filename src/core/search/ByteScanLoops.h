@@ -5,7 +5,7 @@
 // and no library header is included: a file compiled for a wider instruction set must share no
 // code with the others, or the linker could keep its copy for all of them.
 
-#include "search/ByteScan.h"
+#include "core/search/ByteScan.h"
 
 namespace ByteScanLoops {
 namespace {

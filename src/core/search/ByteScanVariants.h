@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ByteScan.h"
+#include "core/search/ByteScan.h"
 
 // ByteScan for one instruction set each; ByteScan itself takes the widest the processor has.
 

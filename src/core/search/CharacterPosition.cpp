@@ -1,4 +1,4 @@
-#include "search/CharacterPosition.h"
+#include "core/search/CharacterPosition.h"
 
 TLineColumn CharacterPosition(const QStringList& lines, qsizetype index) {
     qsizetype before = 0;

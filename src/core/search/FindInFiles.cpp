@@ -1,6 +1,6 @@
-#include "search/FindInFiles.h"
+#include "core/search/FindInFiles.h"
 
-#include "text/AtomicFile.h"
+#include "core/text/AtomicFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "search/FileMasks.h"
-#include "search/FolderWalk.h"
-#include "search/LoadedFile.h"
-#include "search/ParallelFileSearch.h"
-#include "search/ResultRec.h"
-#include "search/TextSearch.h"
+#include "core/search/FileMasks.h"
+#include "core/search/FolderWalk.h"
+#include "core/search/LoadedFile.h"
+#include "core/search/ParallelFileSearch.h"
+#include "core/search/ResultRec.h"
+#include "core/search/TextSearch.h"
 
 #include <QThread>
 #include <atomic>

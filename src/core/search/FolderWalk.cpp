@@ -1,4 +1,4 @@
-#include "search/FolderWalk.h"
+#include "core/search/FolderWalk.h"
 
 namespace {
 

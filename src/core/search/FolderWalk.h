@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/FileMasks.h"
-#include "search/OpenFolder.h"
+#include "core/search/FileMasks.h"
+#include "core/search/OpenFolder.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "search/LoadedFile.h"
+#include "core/search/LoadedFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/OpenFolder.h"
+#include "core/search/OpenFolder.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "search/OpenFolder.h"
+#include "core/search/OpenFolder.h"
 
 #include <QFile>
 #include <algorithm>

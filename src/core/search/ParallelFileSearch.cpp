@@ -1,6 +1,6 @@
-#include "search/ParallelFileSearch.h"
+#include "core/search/ParallelFileSearch.h"
 
-#include "search/LoadedFile.h"
+#include "core/search/LoadedFile.h"
 
 #include <algorithm>
 

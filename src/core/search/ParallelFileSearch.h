@@ -1,8 +1,8 @@
 #pragma once
 
-#include "search/OpenFolder.h"
-#include "search/ResultRec.h"
-#include "search/TextSearch.h"
+#include "core/search/OpenFolder.h"
+#include "core/search/ResultRec.h"
+#include "core/search/TextSearch.h"
 
 #include <QString>
 #include <condition_variable>

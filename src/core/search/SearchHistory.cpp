@@ -1,4 +1,4 @@
-#include "search/SearchHistory.h"
+#include "core/search/SearchHistory.h"
 
 void AddToHistory(QStringList& history, const QString& text) {
     if (!history.contains(text, Qt::CaseSensitive))

@@ -1,4 +1,4 @@
-#include "search/TextFinder.h"
+#include "core/search/TextFinder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "search/TextSearch.h"
+#include "core/search/TextSearch.h"
 
 #include <QStringEncoder>
 #include <algorithm>

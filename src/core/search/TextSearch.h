@@ -1,8 +1,8 @@
 #pragma once
 
-#include "search/BytePattern.h"
-#include "search/ResultRec.h"
-#include "text/TextCodec.h"
+#include "core/search/BytePattern.h"
+#include "core/search/ResultRec.h"
+#include "core/text/TextCodec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 
 #include <QFile>
 #include <utility>
 
-#include "text/AtomicFile.h"
+#include "core/text/AtomicFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "text/TextCodec.h"
+#include "core/text/TextCodec.h"
 
 // A write to a settings file was refused; the file is left as it was.
 class IniFileError : public std::runtime_error {

@@ -1,8 +1,8 @@
-#include "settings/Options.h"
+#include "core/settings/Options.h"
 
 #include <utility>
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 
 TOptions* Options = nullptr;
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <array>
 
-#include "search/SearchOptions.h"
-#include "settings/WindowPlacement.h"
-#include "text/TextCodec.h"
+#include "core/search/SearchOptions.h"
+#include "core/settings/WindowPlacement.h"
+#include "core/text/TextCodec.h"
 
 // Paths of the help files.
 struct THelp {

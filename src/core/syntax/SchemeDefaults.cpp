@@ -1,4 +1,4 @@
-#include "syntax/SchemeDefaults.h"
+#include "core/syntax/SchemeDefaults.h"
 
 #include <array>
 #include <stdexcept>

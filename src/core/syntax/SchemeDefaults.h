@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syntax/SchemeFile.h"
+#include "core/syntax/SchemeFile.h"
 
 // The attributes of type `index`'s highlighter in their fixed order, with the colours the
 // program starts from before the scheme file is applied (a light scheme: dark text on white).

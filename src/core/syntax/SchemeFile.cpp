@@ -1,6 +1,6 @@
-#include "syntax/SchemeFile.h"
+#include "core/syntax/SchemeFile.h"
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 
 namespace {
 

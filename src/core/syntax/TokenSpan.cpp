@@ -1,4 +1,4 @@
-#include "syntax/TokenSpan.h"
+#include "core/syntax/TokenSpan.h"
 
 #include <QStringList>
 #include <algorithm>

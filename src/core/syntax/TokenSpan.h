@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syntax/SchemeFile.h"
+#include "core/syntax/SchemeFile.h"
 
 #include <QStringView>
 #include <span>

@@ -1,4 +1,4 @@
-#include "text/AtomicFile.h"
+#include "core/text/AtomicFile.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #include "documents/aids/BracketHighlight.h"
 
+#include "core/editing/BracketPairs.h"
 #include "documents/EditorHighlighting.h"
-#include "editing/BracketPairs.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,7 +1,7 @@
 #include "documents/aids/CtrlHoverLink.h"
 
+#include "core/editing/LinkNames.h"
 #include "documents/EditorHighlighting.h"
-#include "editing/LinkNames.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

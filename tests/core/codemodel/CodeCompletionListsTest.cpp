@@ -1,9 +1,9 @@
-#include "codemodel/CodeCompletionLists.h"
-#include "codemodel/DisplayMarkup.h"
-#include "codemodel/HintList.h"
-#include "codemodel/Signature.h"
-#include "php/PHPParser.h"
-#include "php/Signatures.h"
+#include "core/codemodel/CodeCompletionLists.h"
+#include "core/codemodel/DisplayMarkup.h"
+#include "core/codemodel/HintList.h"
+#include "core/codemodel/Signature.h"
+#include "core/php/PHPParser.h"
+#include "core/php/Signatures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "codemodel/CodeTreeNodes.h"
-#include "php/PHPParser.h"
+#include "core/codemodel/CodeTreeNodes.h"
+#include "core/php/PHPParser.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

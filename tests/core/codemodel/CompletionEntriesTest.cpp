@@ -1,5 +1,5 @@
-#include "codemodel/CompletionEntries.h"
-#include "codemodel/DisplayMarkup.h"
+#include "core/codemodel/CompletionEntries.h"
+#include "core/codemodel/DisplayMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codemodel/TextOffsets.h"
+#include "core/codemodel/TextOffsets.h"
 
 #include <gtest/gtest.h>
 

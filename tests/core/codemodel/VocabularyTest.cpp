@@ -1,4 +1,4 @@
-#include "codemodel/Vocabulary.h"
+#include "core/codemodel/Vocabulary.h"
 
 #include <QFile>
 #include <QTemporaryDir>

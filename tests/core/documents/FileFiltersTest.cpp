@@ -1,5 +1,5 @@
-#include "documents/FileFilters.h"
-#include "documents/UntitledNames.h"
+#include "core/documents/FileFilters.h"
+#include "core/documents/UntitledNames.h"
 
 #include <gtest/gtest.h>
 

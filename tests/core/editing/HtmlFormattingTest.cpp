@@ -1,4 +1,4 @@
-#include "editing/HtmlFormatting.h"
+#include "core/editing/HtmlFormatting.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editing/IndentedText.h"
+#include "core/editing/IndentedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editing/LineComments.h"
+#include "core/editing/LineComments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editing/LinkNames.h"
+#include "core/editing/LinkNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editing/OutputStatements.h"
+#include "core/editing/OutputStatements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editing/TextCase.h"
+#include "core/editing/TextCase.h"
 
 #include <gtest/gtest.h>
 

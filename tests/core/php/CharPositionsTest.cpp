@@ -1,4 +1,4 @@
-#include "php/CharPositions.h"
+#include "core/php/CharPositions.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "php/CodeText.h"
+#include "core/php/CodeText.h"
 
 #include <QDir>
 #include <QFile>

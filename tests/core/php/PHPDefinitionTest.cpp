@@ -1,4 +1,4 @@
-#include "php/PHPDefinition.h"
+#include "core/php/PHPDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "php/PHPParser.h"
+#include "core/php/PHPParser.h"
 
-#include "php/CodeText.h"
+#include "core/php/CodeText.h"
 
 #include <QDir>
 #include <QFile>

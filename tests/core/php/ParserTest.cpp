@@ -1,4 +1,4 @@
-#include "php/Parser.h"
+#include "core/php/Parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "php/PhpScan.h"
+#include "core/php/PhpScan.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "php/Signatures.h"
+#include "core/php/Signatures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "run/CgiRun.h"
+#include "core/run/CgiRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "run/DebugInfo.h"
+#include "core/run/DebugInfo.h"
 
 #include <gtest/gtest.h>
 

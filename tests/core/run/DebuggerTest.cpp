@@ -1,5 +1,5 @@
-#include "run/Debugger.h"
-#include "run/PreviewFile.h"
+#include "core/run/Debugger.h"
+#include "core/run/PreviewFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "run/PreviewFile.h"
+#include "core/run/PreviewFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "run/SyntaxCheck.h"
-#include "run/Debugger.h"
+#include "core/run/SyntaxCheck.h"
+#include "core/run/Debugger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/ByteScanVariants.h"
+#include "core/search/ByteScanVariants.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

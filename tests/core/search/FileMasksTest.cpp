@@ -1,4 +1,4 @@
-#include "search/FileMasks.h"
+#include "core/search/FileMasks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/FindInFiles.h"
+#include "core/search/FindInFiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "search/ParallelFileSearch.h"
+#include "core/search/ParallelFileSearch.h"
 
 #include <QFile>
 #include <QTemporaryDir>

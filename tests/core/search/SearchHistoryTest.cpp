@@ -1,5 +1,5 @@
-#include "search/SearchHistory.h"
-#include "search/SearchOptions.h"
+#include "core/search/SearchHistory.h"
+#include "core/search/SearchOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "search/TextFinder.h"
-#include "search/CharacterPosition.h"
+#include "core/search/TextFinder.h"
+#include "core/search/CharacterPosition.h"
 
 #include <gtest/gtest.h>
 

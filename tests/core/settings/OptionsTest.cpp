@@ -1,10 +1,10 @@
-#include "settings/Options.h"
+#include "core/settings/Options.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 #include "support/Files.h"
 #include "support/Unprivileged.h"
 

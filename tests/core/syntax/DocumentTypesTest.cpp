@@ -1,4 +1,4 @@
-#include "syntax/DocumentTypes.h"
+#include "core/syntax/DocumentTypes.h"
 
 #include <gtest/gtest.h>
 

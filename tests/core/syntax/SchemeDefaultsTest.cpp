@@ -1,6 +1,6 @@
-#include "syntax/SchemeDefaults.h"
-#include "settings/IniFile.h"
-#include "syntax/DocumentTypes.h"
+#include "core/syntax/SchemeDefaults.h"
+#include "core/settings/IniFile.h"
+#include "core/syntax/DocumentTypes.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

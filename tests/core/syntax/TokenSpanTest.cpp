@@ -1,5 +1,5 @@
-#include "syntax/TokenSpan.h"
-#include "syntax/SchemeDefaults.h"
+#include "core/syntax/TokenSpan.h"
+#include "core/syntax/SchemeDefaults.h"
 
 #include <gtest/gtest.h>
 #include <vector>

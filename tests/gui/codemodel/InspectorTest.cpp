@@ -1,5 +1,5 @@
+#include "core/php/PHPDefinition.h"
 #include "gui/codemodel/CodeFixture.h"
-#include "php/PHPDefinition.h"
 
 #include <QLineEdit>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 // Walks the whole command table: caption, hint, shortcut, category and the enabling rule of
 // every action with no document, an unmodified document, a modified one and a selection.
-#include "app/Commands.h"
 #include "gui/commands/CommandRows.h"
+#include "ui/Commands.h"
 
 #include <QCoreApplication>
 #include <QMenu>

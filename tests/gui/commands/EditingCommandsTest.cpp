@@ -1,7 +1,6 @@
 // The editing commands inside the real main window: each runs its operation on the current
 // document, the bookmark commands follow the document's bookmarks, the selection-mode items
 // follow its editor.
-#include "app/Commands.h"
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
@@ -9,6 +8,7 @@
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "support/MainWindowFixture.h"
+#include "ui/Commands.h"
 
 #include <QApplication>
 #include <QClipboard>

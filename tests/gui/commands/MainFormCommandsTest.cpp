@@ -1,14 +1,14 @@
 // The command table inside the real main window: the enabling rules follow real documents, the
 // file and window commands run, the window's own view and indent commands work, and command
 // shortcuts go before the editor's own keys.
-#include "app/Commands.h"
-#include "app/EditorMenu.h"
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "gui/commands/CommandRows.h"
 #include "support/MainWindowFixture.h"
+#include "ui/Commands.h"
+#include "ui/EditorMenu.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 // Where the panels and toolbars sit, their show switches, the results panel's tabs, the
 // explorer splitter's collapse rule and the status-bar hint.
 #include "app/MainLayout.h"
-#include "app/Commands.h"
-#include "app/DockPanel.h"
 #include "app/Docks.h"
-#include "app/ExplorerPanel.h"
 #include "app/MainForm.h"
-#include "app/ResultsPanel.h"
 #include "app/Toolbars.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
+#include "ui/Commands.h"
+#include "ui/DockPanel.h"
+#include "ui/ExplorerPanel.h"
+#include "ui/ResultsPanel.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,10 +1,10 @@
 // The main menu, the editor menu and the toolbars hold the commands in the order the window
 // shows them.
-#include "app/Commands.h"
-#include "app/EditorMenu.h"
 #include "app/MainLayout.h"
 #include "app/Toolbars.h"
 #include "gui/commands/MenuDump.h"
+#include "ui/Commands.h"
+#include "ui/EditorMenu.h"
 
 #include <QMainWindow>
 #include <QStackedWidget>

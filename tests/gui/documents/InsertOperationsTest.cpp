@@ -1,6 +1,6 @@
 #include "documents/InsertOperations.h"
 
-#include "editing/OutputStatements.h"
+#include "core/editing/OutputStatements.h"
 #include "support/EditorFixture.h"
 
 #include <QClipboard>

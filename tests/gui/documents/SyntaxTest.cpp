@@ -1,5 +1,5 @@
+#include "core/syntax/SchemeDefaults.h"
 #include "documents/EditorHighlighting.h"
-#include "syntax/SchemeDefaults.h"
 
 #include "gui/documents/SyntaxFixture.h"
 

@@ -11,7 +11,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
-#include "settings/Options.h"
+#include "core/settings/Options.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
 #include "support/QtPrinters.h"

@@ -1,6 +1,6 @@
 #include "search/FindInFilesDlg.h"
+#include "core/search/FindInFiles.h"
 #include "search/FileResultList.h"
-#include "search/FindInFiles.h"
 #include "search/FindInFilesDone.h"
 #include "search/IndicatorDlg.h"
 #include "search/PathLabel.h"

@@ -1,9 +1,9 @@
 #include "search/SearchCommands.h"
 #include "app/MainForm.h"
+#include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "search/FileResultList.h"
-#include "settings/Options.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 

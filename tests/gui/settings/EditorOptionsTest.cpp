@@ -11,8 +11,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include "core/settings/Options.h"
 #include "settings/EditorFont.h"
-#include "settings/Options.h"
 
 namespace {
 

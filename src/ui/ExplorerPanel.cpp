@@ -1,6 +1,6 @@
-#include "app/ExplorerPanel.h"
+#include "ui/ExplorerPanel.h"
 
-#include "app/DockPanel.h"
+#include "ui/DockPanel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

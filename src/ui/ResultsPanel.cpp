@@ -1,4 +1,4 @@
-#include "app/ResultsPanel.h"
+#include "ui/ResultsPanel.h"
 
 #include <QStackedWidget>
 #include <QTabBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DockPanel.h"
+#include "ui/DockPanel.h"
 
 class QStackedWidget;
 class QTabBar;

@@ -1,6 +1,6 @@
-#include "app/EditorMenu.h"
+#include "ui/EditorMenu.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 
 #include <QMenu>
 #include <QWidget>

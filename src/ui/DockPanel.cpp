@@ -1,4 +1,4 @@
-#include "app/DockPanel.h"
+#include "ui/DockPanel.h"
 
 QWidget* TDockPanel::EmptyArea() {
     auto* area = new QWidget;
