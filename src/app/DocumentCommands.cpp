@@ -3,8 +3,10 @@
 #include "app/EditorViewCommands.h"
 #include "core/editing/BookmarkChoice.h"
 #include "documents/Document.h"
+#include "documents/DocumentTypeMenu.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
+#include "ui/App.h"
 #include "ui/Commands.h"
 
 #include <QFileInfo>
@@ -12,48 +14,47 @@
 #include <QMenu>
 #include <Qsci/qsciscintilla.h>
 
-namespace {
-
-QsciScintilla* CurrentEditor() {
-    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
-}
-
-} // namespace
-
-void WireDocumentCommands(TCommands& c, QMainWindow* window) {
-    c.Handle("actFileNew", window, [] { Documents->NewDocument(); });
-    c.Handle("actFileOpen", window, [] { Documents->OpenWithDialog(); });
-    c.Handle("actFileSave", window, [] {
-        if (Documents->HasDocuments())
-            Documents->SaveReportingErrors(*Documents->Current());
+void WireDocumentCommands(TApp& app) {
+    TCommands& c = *app.Commands;
+    TDocuments& documents = *app.Documents;
+    QMainWindow* window = app.Workbench.Window;
+    c.Handle("actFileNew", window, [&documents] { documents.NewDocument(); });
+    c.Handle("actFileOpen", window, [&documents] { documents.OpenWithDialog(); });
+    c.Handle("actFileSave", window, [&documents] {
+        if (TDocument* document = documents.Current())
+            documents.SaveReportingErrors(*document);
     });
-    c.Handle("actFileSaveAs", window, [] { Documents->SaveCurrentAs(); });
-    c.Handle("actFileSaveAll", window, [] { Documents->SaveAll(); });
+    c.Handle("actFileSaveAs", window, [&documents] { documents.SaveCurrentAs(); });
+    c.Handle("actFileSaveAll", window, [&documents] { documents.SaveAll(); });
     c.Handle("actExit", window, [window] { window->close(); });
 
-    c.Fill("miOpenForms", window, FillOpenDocumentsMenu);
-    c.Handle("actDuplicate", window, [] { Documents->DuplicateCurrent(); });
-    c.Handle("actPrevWindow", window, [] { Documents->PrevWindow(); });
-    c.Handle("actNextWindow", window, [] { Documents->NextWindow(); });
-    c.Handle("actCloseAll", window, [] { Documents->CloseAll(); });
-    c.Handle("actClose", window, [] { Documents->CloseCurrent(); });
+    c.Fill("miOpenForms", window,
+           [&documents](QMenu* menu) { FillOpenDocumentsMenu(menu, documents); });
+    c.Handle("actDuplicate", window, [&documents] { documents.DuplicateCurrent(); });
+    c.Handle("actPrevWindow", window, [&documents] { documents.PrevWindow(); });
+    c.Handle("actNextWindow", window, [&documents] { documents.NextWindow(); });
+    c.Handle("actCloseAll", window, [&documents] { documents.CloseAll(); });
+    c.Handle("actClose", window, [&documents] { documents.CloseCurrent(); });
 
-    WireEditorViewCommands(c, window, CurrentEditor);
+    const auto currentEditor = [&documents] { return documents.CurrentEditor(); };
+    WireEditorViewCommands(c, window, currentEditor);
+    FillDocumentTypeMenu(*c.Menu(QStringLiteral("miDocType")), *app.Syntax, currentEditor,
+                         [&documents] { documents.Current()->Refresh(); });
 
-    c.SetStateSource(CurrentCommandState);
-    QObject::connect(Documents, &TDocuments::CurrentChanged, &c, &TCommands::ScheduleUpdate);
-    QObject::connect(Documents, &TDocuments::StatusChanged, &c, &TCommands::ScheduleUpdate);
+    c.SetStateSource([&documents] { return CurrentCommandState(documents); });
+    QObject::connect(&documents, &TDocuments::CurrentChanged, &c, &TCommands::ScheduleUpdate);
+    QObject::connect(&documents, &TDocuments::StatusChanged, &c, &TCommands::ScheduleUpdate);
 }
 
-TCommandState CurrentCommandState() {
+TCommandState CurrentCommandState(const TDocuments& documents) {
     TCommandState s;
-    if (!Documents || !Documents->HasDocuments())
+    const TDocument* document = documents.Current();
+    if (!document)
         return s;
-    const TDocument* document = Documents->Current();
     QsciScintilla* editor = document->Editor;
     s.HasDocument = true;
     s.Modified = document->Modified();
-    s.AnyModified = Documents->AnyModified();
+    s.AnyModified = documents.AnyModified();
     s.Selection = document->SelAvail();
     s.CanUndo = editor->isUndoAvailable();
     s.CanRedo = editor->isRedoAvailable();
@@ -67,11 +68,11 @@ TCommandState CurrentCommandState() {
     return s;
 }
 
-void FillOpenDocumentsMenu(QMenu* menu) {
+void FillOpenDocumentsMenu(QMenu* menu, const TDocuments& documents) {
     menu->clear();
-    const TDocument* current = Documents->HasDocuments() ? Documents->Current() : nullptr;
-    for (int i = 0; i < Documents->Count(); ++i) {
-        TDocument* document = Documents->Items.at(i);
+    const TDocument* current = documents.Current();
+    for (int i = 0; i < documents.Count(); ++i) {
+        TDocument* document = documents.Items.at(i);
         QAction* item = menu->addAction(
             QStringLiteral("%1 %2").arg(i + 1).arg(QFileInfo(document->FileName).fileName()));
         item->setCheckable(true);

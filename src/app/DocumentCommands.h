@@ -2,17 +2,18 @@
 
 #include "core/commands/CommandTable.h"
 
-class QMainWindow;
 class QMenu;
-class TCommands;
+class TApp;
+class TDocuments;
 
 // Wires the file and window commands over the document set (new, open, save, save as, save
-// all, exit, the open-documents menu, duplicate, previous and next window, close, close all)
-// and the current editor's view commands; makes the command state follow the documents.
-void WireDocumentCommands(TCommands& commands, QMainWindow* window);
+// all, exit, the open-documents menu, duplicate, previous and next window, close, close all),
+// the "Тип документа" menu and the current editor's view commands; makes the command state
+// follow the documents.
+void WireDocumentCommands(TApp& app);
 
 // The state the command rules are evaluated against, read from the documents.
-TCommandState CurrentCommandState();
+TCommandState CurrentCommandState(const TDocuments& documents);
 
 // "Открытые формы": one checked-when-current item per document, in tab order.
-void FillOpenDocumentsMenu(QMenu* menu);
+void FillOpenDocumentsMenu(QMenu* menu, const TDocuments& documents);

@@ -5,17 +5,19 @@
 #include "core/editing/OutputStatements.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "ui/App.h"
 #include "ui/Commands.h"
 
+#include <QMainWindow>
 #include <QMenu>
 
 namespace {
 
 // Runs `operation` on the current document; does nothing without one.
-template <class Operation> auto OnCurrent(Operation operation) {
-    return [operation] {
-        if (Documents && Documents->HasDocuments())
-            operation(*Documents->Current());
+template <class Operation> auto OnCurrent(const TDocuments& documents, Operation operation) {
+    return [&documents, operation] {
+        if (TDocument* document = documents.Current())
+            operation(*document);
     };
 }
 
@@ -24,7 +26,7 @@ QString BookmarkCommand(const char* smallM, const char* capitalM, int n) {
     return QString::fromLatin1(n < 2 ? smallM : capitalM) + QString::number(n);
 }
 
-void WirePlainOperations(TCommands& c, QObject* context) {
+void WirePlainOperations(TCommands& c, QObject* context, const TDocuments& documents) {
     const std::pair<const char*, void (TDocument::*)()> operations[] = {
         {"actEditUndo", &TDocument::Undo},
         {"actEditRedo", &TDocument::Redo},
@@ -48,41 +50,43 @@ void WirePlainOperations(TCommands& c, QObject* context) {
         {"miExpandAll1", &TDocument::ExpandAll},
     };
     for (const auto& [name, operation] : operations)
-        c.Handle(name, context, OnCurrent([operation](TDocument& d) { (d.*operation)(); }));
+        c.Handle(name, context,
+                 OnCurrent(documents, [operation](TDocument& d) { (d.*operation)(); }));
 }
 
-void WireBookmarks(TCommands& c, QObject* context) {
+void WireBookmarks(TCommands& c, QObject* context, const TDocuments& documents) {
     for (int n = 0; n < kBookmarkSlotCount; ++n) {
         c.Handle(BookmarkCommand("actToggleBookmark", "actToggleBookMark", n), context,
-                 OnCurrent([n](TDocument& d) { d.ToggleBookmarkN(n); }));
+                 OnCurrent(documents, [n](TDocument& d) { d.ToggleBookmarkN(n); }));
         c.Handle(BookmarkCommand("actGotoBookmark", "actGotoBookmark", n), context,
-                 OnCurrent([n](TDocument& d) { d.GotoBookmarkN(n); }));
+                 OnCurrent(documents, [n](TDocument& d) { d.GotoBookmarkN(n); }));
     }
 }
 
-void WireSelectionModes(TCommands& c, QObject* context) {
+void WireSelectionModes(TCommands& c, QObject* context, const TDocuments& documents) {
     static const char* const items[] = {"miSelNormal", "miSelLines", "miSelColumns"};
     for (const char* name : items) {
         QAction* item = c.Command(name);
-        c.Handle(name, context, OnCurrent([item](TDocument& d) {
+        c.Handle(name, context, OnCurrent(documents, [item](TDocument& d) {
                      d.SetSelectionMode(SelMode(item->data().toInt()));
                  }));
     }
     // The radio mark follows the current editor each time the submenu opens.
-    QObject::connect(c.Menu("miSelectionMode"), &QMenu::aboutToShow, context, [&c] {
-        if (!Documents || !Documents->HasDocuments())
+    QObject::connect(c.Menu("miSelectionMode"), &QMenu::aboutToShow, context, [&c, &documents] {
+        const TDocument* document = documents.Current();
+        if (!document)
             return;
-        const int mode = int(Documents->Current()->SelectionMode());
+        const int mode = int(document->SelectionMode());
         for (const char* name : items)
             c.Command(name)->setChecked(c.Command(name)->data().toInt() == mode);
     });
 }
 
-void WireInserts(TCommands& c, QObject* context) {
+void WireInserts(TCommands& c, QObject* context, const TDocuments& documents) {
     static const char* const statements[] = {"miPasteEcho", "miPastePrint", "miPasteDocumentWrite",
                                              "miPasteResponseWrite"};
     for (size_t i = 0; i < kOutputStatements.size(); ++i)
-        c.Handle(statements[i], context, OnCurrent([i](TDocument& d) {
+        c.Handle(statements[i], context, OnCurrent(documents, [i](TDocument& d) {
                      d.PasteWrapped(kOutputStatements[i].pattern, kOutputStatementEscapes);
                  }));
     static const char* const buttons[] = {"btnBold",        "btnItalic",     "btnAlignLeft",
@@ -90,18 +94,21 @@ void WireInserts(TCommands& c, QObject* context) {
                                           "btnBullets"};
     for (size_t i = 0; i < kHtmlFormats.size(); ++i)
         c.Handle(buttons[i], context,
-                 OnCurrent([i](TDocument& d) { d.FormatSelection(kHtmlFormats[i]); }));
+                 OnCurrent(documents, [i](TDocument& d) { d.FormatSelection(kHtmlFormats[i]); }));
 }
 
 } // namespace
 
-void WireEditingCommands(TCommands& c, QObject* context) {
-    WirePlainOperations(c, context);
-    WireBookmarks(c, context);
-    WireSelectionModes(c, context);
-    WireInserts(c, context);
-    c.Handle("actSpecChars", context, [](bool checked) {
-        if (Documents && Documents->HasDocuments())
-            Documents->Current()->ShowSpecialChars(checked);
+void WireEditingCommands(TApp& app) {
+    TCommands& c = *app.Commands;
+    QObject* context = app.Workbench.Window;
+    const TDocuments& documents = *app.Documents;
+    WirePlainOperations(c, context, documents);
+    WireBookmarks(c, context, documents);
+    WireSelectionModes(c, context, documents);
+    WireInserts(c, context, documents);
+    c.Handle("actSpecChars", context, [&documents](bool checked) {
+        if (TDocument* document = documents.Current())
+            document->ShowSpecialChars(checked);
     });
 }

@@ -2,23 +2,18 @@
 
 #include "app/AutoCloseBrackets.h"
 #include "app/Docks.h"
-#include "app/DocumentCommands.h"
-#include "app/EditingCommands.h"
-#include "app/FeatureCommands.h"
 #include "app/KeyStatus.h"
 #include "app/MainLayout.h"
-#include "codemodel/CodeAssist.h"
-#include "codemodel/CodeInspector.h"
-#include "core/ProgramHome.h"
+#include "app/Toolbars.h"
+#include "core/settings/IniFile.h"
 #include "core/settings/Options.h"
 #include "core/text/TextCodec.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
-#include "settings/EditorOptions.h"
-#include "settings/MainWindowPlacement.h"
+#include "ui/App.h"
 #include "ui/Dialogs.h"
-#include "ui/DockPanel.h"
 #include "ui/EditorMenu.h"
+#include "ui/ResultsPanel.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -30,11 +25,19 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 
-TMainForm::TMainForm(const QString& commandLineFile) : m_commandLineFile(commandLineFile) {
+namespace {
+
+const QString kNoDocumentStatus = QStringLiteral("Строк 0 : 0  Позиция 0  Выделено 0");
+
+} // namespace
+
+TMainForm::TMainForm(TApp& app) : m_app(app) {
     setWindowTitle(kAppCaption);
     setObjectName(QStringLiteral("MainForm"));
+    setAcceptDrops(true);
     resize(762, 503);
     JvTabDoc = new QTabBar;
     JvTabDoc->setObjectName(QStringLiteral("JvTabDoc"));
@@ -42,56 +45,55 @@ TMainForm::TMainForm(const QString& commandLineFile) : m_commandLineFile(command
     pnEditor->setObjectName(QStringLiteral("pnEditor"));
     Layout = new TMainLayout(this, JvTabDoc, pnEditor);
     CreateStatusBar();
-    FormCreate();
+    CreateDropMenu();
+
+    m_app.Commands = Layout->actlMain;
+    TWorkbench& places = m_app.Workbench;
+    places.Window = this;
+    places.dpMyComputer = Layout->Docks->dpMyComputer;
+    places.dpCode = Layout->Docks->dpCode;
+    places.dpProject = Layout->Docks->dpProject;
+    places.dpLibrary = Layout->Docks->dpLibrary;
+    places.dpResult = Layout->Docks->dpResult;
+    places.pnlExplorer = Layout->pnlExplorer;
+    places.EditorMenu = Layout->EditorMenu;
+    places.cbWorkingSet = Layout->Toolbars->cbWorkingSet;
 }
 
-TMainForm::~TMainForm() {
-    FormClose();
+TMainForm::~TMainForm() = default;
+
+void TMainForm::AttachDocuments() {
+    TDocuments* documents = m_app.Documents.get();
+    m_autoClose =
+        new AutoCloseBrackets([&options = *m_app.Options] { return options.AutoClose; }, this);
+    connect(documents, &TDocuments::CurrentChanged, this, &TMainForm::CurrentDocumentChanged);
+    connect(documents, &TDocuments::StatusChanged, this, &TMainForm::UpdateStatus);
+    connect(documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
 }
 
-void TMainForm::FormCreate() {
-    setAcceptDrops(true);
-    Options = new TOptions(HomePath(QStringLiteral("Settings.ini")), PlacerFor(*this));
-    Documents = new TDocuments(JvTabDoc, pnEditor, this);
-    Documents->applyOptions = [](QsciScintilla& editor) { ApplyEditorOptions(editor, *Options); };
-    Documents->ansiCodePage = [] { return Options->AnsiCodePage; };
-    Documents->LoadFilter(HomePath(QStringLiteral("extensions.txt")));
-    m_autoClose = new AutoCloseBrackets(AutoCloseSwitches, this);
-    connect(Documents, &TDocuments::CurrentChanged, this, &TMainForm::CurrentDocumentChanged);
-    connect(Documents, &TDocuments::StatusChanged, this, &TMainForm::UpdateStatus);
-    connect(Documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
-    WireDocumentCommands(*Layout->actlMain, this);
-    WireEditingCommands(*Layout->actlMain, this);
-
-    pmOpenPaste = new QMenu(this);
-    pmOpenPaste->setObjectName(QStringLiteral("pmOpenPaste"));
-    pmOpenPaste->addAction(QStringLiteral("Открыть..."), this, &TMainForm::OpenDroppedFile);
-    pmOpenPaste->addAction(QStringLiteral("Вставить..."), this, &TMainForm::InsertDroppedFile);
-    pmOpenPaste->addAction(QStringLiteral("Вставить имя файла"), this,
-                           &TMainForm::InsertDroppedFileName);
-
-    CodeAssist = new TCodeAssist(*this);
-    Layout->Docks->dpCode->SetContent(CodeAssist->Inspector());
-    WireRunCommands(*this);
-    WireSearchCommands(*this);
-    if (const auto warning = TCodeAssist::LoadHintsAndCompletion())
-        CurrentDialogs().Warning(this, *warning);
+void TMainForm::OnFirstShow(const QString& file, const QStringList& messages) {
+    m_firstShowFile = file;
+    m_firstShowMessages = messages;
 }
 
 void TMainForm::FormShow() {
-    if (!m_commandLineFile.isEmpty())
-        Documents->OpenFile(QFileInfo(m_commandLineFile).absoluteFilePath());
+    if (!m_firstShowFile.isEmpty())
+        m_app.Documents->OpenFile(QFileInfo(m_firstShowFile).absoluteFilePath());
+    // Messages of the start come over the window, once it is on the screen.
+    if (!m_firstShowMessages.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& message : std::exchange(m_firstShowMessages, {}))
+                CurrentDialogs().Warning(this, message);
+        });
 }
 
 void TMainForm::FormClose() {
-    // A failure while saving or freeing one store ends the freeing; the window closes anyway.
+    if (std::exchange(m_closed, true) || !m_app.Options)
+        return;
     try {
-        if (Options) {
-            Options->SaveOnExit();
-            delete std::exchange(Options, nullptr);
-        }
-        delete std::exchange(Documents, nullptr);
-    } catch (const std::exception&) {
+        m_app.Options->SaveOnExit();
+    } catch (const IniFileError& error) {
+        CurrentDialogs().Error(this, QString::fromStdString(error.what()));
     }
 }
 
@@ -119,7 +121,7 @@ QMenu* TMainForm::createPopupMenu() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Exiting asks about every modified document, as closing all windows does; Cancel keeps
     // the window and every unsaved text.
-    if (Documents && !Documents->CloseAll()) {
+    if (m_app.Documents && !m_app.Documents->CloseAll()) {
         event->ignore();
         return;
     }
@@ -138,7 +140,7 @@ void TMainForm::CreateStatusBar() {
         return label;
     };
     StatusPane1 = pane("StatusPane1", 0);
-    StatusPane1->setText(QStringLiteral("Строк 0 : 0  Позиция 0  Выделено 0"));
+    StatusPane1->setText(kNoDocumentStatus);
     StatusPane2 = pane("StatusPane2", 65);
     StatusPane3 = pane("StatusPane3", 65);
     StatusPane3->setAlignment(Qt::AlignCenter);
@@ -150,19 +152,28 @@ void TMainForm::CreateStatusBar() {
     statusBar()->addWidget(StatusPane4, 1);
 }
 
+void TMainForm::CreateDropMenu() {
+    pmOpenPaste = new QMenu(this);
+    pmOpenPaste->setObjectName(QStringLiteral("pmOpenPaste"));
+    pmOpenPaste->addAction(QStringLiteral("Открыть..."), this, &TMainForm::OpenDroppedFile);
+    pmOpenPaste->addAction(QStringLiteral("Вставить..."), this, &TMainForm::InsertDroppedFile);
+    pmOpenPaste->addAction(QStringLiteral("Вставить имя файла"), this,
+                           &TMainForm::InsertDroppedFileName);
+}
+
 void TMainForm::CurrentDocumentChanged(TDocument* document) {
     if (document) {
         m_autoClose->Attach(document->Editor);
         Layout->EditorMenu->Attach(document->Editor);
         UpdateStatus(document);
     } else {
-        StatusPane1->setText(QStringLiteral("Строк 0 : 0  Позиция 0  Выделено 0"));
+        StatusPane1->setText(kNoDocumentStatus);
         StatusPane3->clear();
     }
 }
 
 void TMainForm::UpdateStatus(TDocument* document) {
-    if (!Documents->HasDocuments() || document != Documents->Current())
+    if (!document || document != m_app.Documents->Current())
         return;
     QsciScintilla* editor = document->Editor;
     int line = 0, index = 0;
@@ -175,7 +186,7 @@ void TMainForm::UpdateStatus(TDocument* document) {
 
 void TMainForm::OpenHandedOffFile(const QString& path) {
     if (!path.isEmpty() && QFileInfo(path).isFile())
-        Documents->OpenFile(path);
+        m_app.Documents->OpenFile(path);
     if (isMinimized())
         showNormal();
     raise();
@@ -204,21 +215,22 @@ void TMainForm::FilesDropped(const QStringList& paths) {
 }
 
 void TMainForm::OpenDroppedFile() {
-    Documents->OpenFile(DroppedFile);
+    m_app.Documents->OpenFile(DroppedFile);
 }
 
 void TMainForm::InsertDroppedFile() {
-    if (!Documents->HasDocuments())
+    TDocument* document = m_app.Documents->Current();
+    if (!document)
         return;
     try {
-        const DecodedText decoded = ReadTextFile(DroppedFile, Documents->AnsiCodePage());
-        Documents->Current()->InsertText(JoinLinesCrLf(SplitLines(decoded.text)));
+        const DecodedText decoded = ReadTextFile(DroppedFile, m_app.Documents->AnsiCodePage());
+        document->InsertText(JoinLinesCrLf(SplitLines(decoded.text)));
     } catch (const std::exception& error) {
         CurrentDialogs().Error(this, QString::fromStdString(error.what()));
     }
 }
 
 void TMainForm::InsertDroppedFileName() {
-    if (Documents->HasDocuments())
-        Documents->Current()->InsertText(DroppedFile);
+    if (TDocument* document = m_app.Documents->Current())
+        document->InsertText(DroppedFile);
 }

@@ -2,28 +2,30 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class AutoCloseBrackets;
 class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
-class TCodeAssist;
+class TApp;
 class TDocument;
 class TMainLayout;
 
-// The one main window: the document tabs and editors, menus, status bar; it creates the
-// application-wide stores at start and frees them when it closes.
+// The one main window: the document tabs and editors, menus, toolbars, panels and status bar.
+// It holds no store: BuildApp puts the stores in the application object and wires the
+// subsystems into the places the window offers.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `commandLineFile` is opened on first show (empty: none).
-    explicit TMainForm(const QString& commandLineFile = QString());
+    // Builds the layout and registers the commands and the window's places in `app`.
+    explicit TMainForm(TApp& app);
     ~TMainForm() override;
 
     // Menus, toolbars, dockable panels, the editor panel and the explorer; the commands are
-    // Layout->actlMain, also reached by name through Command("actFileSave").
+    // Layout->actlMain.
     TMainLayout* Layout = nullptr;
     QTabBar* JvTabDoc = nullptr;
     QStackedWidget* pnEditor = nullptr;
@@ -34,8 +36,12 @@ public:
     QLabel* StatusPane4 = nullptr;
     QMenu* pmOpenPaste = nullptr;
     QString DroppedFile;
-    // The code inspector, completion list and hints.
-    TCodeAssist* CodeAssist = nullptr;
+
+    // Follows the document set of the application object: status bar, dropped files, automatic
+    // closing brackets, the editor menu.
+    void AttachDocuments();
+    // `file` opens, and `messages` show, once the window is first shown.
+    void OnFirstShow(const QString& file, const QStringList& messages);
 
     // A later start handed this path over: open it and come to the front.
     void OpenHandedOffFile(const QString& path);
@@ -45,6 +51,10 @@ public:
     void OpenDroppedFile();
     void InsertDroppedFile();
     void InsertDroppedFileName();
+
+    // The writes of the end of a session (window placement, search settings); a refused write is
+    // reported. Runs once, when the window closes or, failing that, when it is freed.
+    void FormClose();
 
     // pmViewToolBar, the context menu of the toolbars and panels.
     QMenu* createPopupMenu() override;
@@ -57,14 +67,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void FormCreate();
     void FormShow();
-    void FormClose();
     void CreateStatusBar();
+    void CreateDropMenu();
     void CurrentDocumentChanged(TDocument* document);
     void UpdateStatus(TDocument* document);
 
-    QString m_commandLineFile;
+    TApp& m_app;
+    QString m_firstShowFile;
+    QStringList m_firstShowMessages;
     bool m_shown = false;
+    bool m_closed = false;
     AutoCloseBrackets* m_autoClose = nullptr;
 };

@@ -1,17 +1,13 @@
 #include "app/Application.h"
+#include "app/Composition.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
 #include "core/ProgramHome.h"
-#include "documents/DocumentHighlighting.h"
-#include "documents/Documents.h"
-#include "documents/Syntax.h"
 #include "run/WebEngineSetup.h"
-#include "ui/Commands.h"
+#include "ui/App.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <memory>
 
 namespace {
 
@@ -32,10 +28,9 @@ QString ResolveHome(const CommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     PrepareWebEngine();
-    KestruneApplication app(argc, argv);
-    const CommandLine commandLine = ParseCommandLine(app.arguments());
+    KestruneApplication application(argc, argv);
+    const CommandLine commandLine = ParseCommandLine(application.arguments());
     const QString home = ResolveHome(commandLine);
-    SetProgramHome(home);
 
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
@@ -45,16 +40,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Created after the window, as the window's creation must not need it, but freed after it:
-    // the documents' editors use its highlighters to the end.
-    std::unique_ptr<TSyntax> syntax;
-    TMainForm window(file);
-    syntax = std::make_unique<TSyntax>();
-    Syntax = syntax.get();
-    UseSyntaxHighlighters(*Documents);
-    FillCurrentDocumentTypeMenu(*Commands->Menu(QStringLiteral("miDocType")));
-    QObject::connect(&instance, &SingleInstance::FileHandedOff, &window,
+    const std::unique_ptr<TApp> app = BuildApp({home, file});
+    QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);
-    window.show();
-    return app.exec();
+    app->MainForm->show();
+    return application.exec();
 }

@@ -131,20 +131,20 @@ int RunModelCommand(const QStringList& args) {
         return 1;
     }
     const QFileInfo file(path);
-    CodeModel().Clear();
-    TPHPParser parser(std::move(*text), true);
+    TPHPDefinition model;
+    TPHPParser parser(std::move(*text), true, model);
     parser.FileName = file.fileName();
     parser.BasePath = file.absolutePath() + u'/';
     parser.Parse();
     if (hints) {
-        for (const QString& line : DocumentHintLines(CodeModel()))
+        for (const QString& line : DocumentHintLines(model))
             Print((line + u'\n').toStdString());
         return 0;
     }
     JsonWriter json(stdout);
     json.BeginObject();
     WriteLists(json, "parser", parser);
-    WriteLists(json, "model", CodeModel());
+    WriteLists(json, "model", model);
     json.EndObject();
     return 0;
 }

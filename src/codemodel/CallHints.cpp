@@ -2,7 +2,6 @@
 
 #include "codemodel/EditorAccess.h"
 #include "codemodel/HintParam.h"
-#include "codemodel/IconHintX.h"
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
 
@@ -10,90 +9,87 @@
 #include <QScrollBar>
 #include <Qsci/qsciscintilla.h>
 
-void CreateHintWindows() {
-    if (!ParamHint)
-        ParamHint = new THintParam;
-    if (!IconHint)
-        IconHint = new TIconHintX;
-}
-
-void FreeHintWindows() {
-    delete ParamHint;
-    ParamHint = nullptr;
-    delete IconHint;
-    IconHint = nullptr;
-}
-
-void ShowParamHint(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(editor);
-    const auto call = FindCallAtCaret(text, text.size());
-    if (!call)
-        return;
-    const auto signature = FindSignature(call->Name);
-    if (!signature || !ParamHint)
-        return;
-    const QPoint at = ScreenPointAt(editor, BytePosition(editor, text, call->ArgumentPos));
-    ParamHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
-    UpdateParamHint(editor);
-}
-
-void UpdateParamHint(QsciScintilla& editor) {
-    if (!ParamHint)
-        return;
-    const QString text = TextBeforeCaret(editor);
-    if (const auto argument = ArgumentAtCaret(text, text.size()))
-        ParamHint->SetCurrentParam(*argument);
-    else
-        ParamHint->HideHint();
-}
-
 namespace {
 
 class TCallHintFollower : public QObject {
 public:
     static constexpr const char* kName = "CallHintFollower";
 
-    explicit TCallHintFollower(QsciScintilla& editor) : QObject(&editor), m_editor(editor) {
+    TCallHintFollower(QsciScintilla& editor, TCallHints& hints)
+        : QObject(&editor), m_editor(editor), m_hints(hints) {
         setObjectName(QLatin1String(kName));
         int index = 0;
         editor.getCursorPosition(&m_line, &index);
         connect(&editor, &QsciScintilla::cursorPositionChanged, this,
                 [this](int line, int) { CaretMoved(line); });
-        connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, this, &Hide);
-        connect(editor.horizontalScrollBar(), &QScrollBar::valueChanged, this, &Hide);
+        connect(editor.verticalScrollBar(), &QScrollBar::valueChanged, &hints, &TCallHints::Hide);
+        connect(editor.horizontalScrollBar(), &QScrollBar::valueChanged, &hints, &TCallHints::Hide);
         editor.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut)
-            Hide();
+            m_hints.Hide();
         return false;
     }
 
 private:
-    static void Hide() {
-        if (ParamHint && ParamHint->Showing)
-            ParamHint->HideHint();
-    }
-
     void CaretMoved(int line) {
         const bool sameLine = line == m_line;
         m_line = line;
-        if (!ParamHint || !ParamHint->Showing)
+        if (!m_hints.Showing())
             return;
         if (sameLine)
-            UpdateParamHint(m_editor);
+            m_hints.Update(m_editor);
         else
-            ParamHint->HideHint();
+            m_hints.Hide();
     }
 
     QsciScintilla& m_editor;
+    TCallHints& m_hints;
     int m_line = 0;
 };
 
 } // namespace
 
-void AttachCallHint(QsciScintilla& editor) {
-    new TCallHintFollower(editor);
+TCallHints::TCallHints(const TVocabulary& vocabulary, QObject* parent)
+    : QObject(parent), m_vocabulary(vocabulary), m_paramHint(std::make_unique<THintParam>()) {}
+
+TCallHints::~TCallHints() = default;
+
+bool TCallHints::Showing() const {
+    return m_paramHint->Showing;
+}
+
+void TCallHints::Show(QsciScintilla& editor) {
+    const QString text = TextBeforeCaret(editor);
+    const auto call = FindCallAtCaret(text, text.size());
+    if (!call)
+        return;
+    const auto signature = m_vocabulary.FindSignature(call->Name);
+    if (!signature)
+        return;
+    const QPoint at = ScreenPointAt(editor, BytePosition(editor, text, call->ArgumentPos));
+    m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
+    Update(editor);
+}
+
+void TCallHints::Update(QsciScintilla& editor) {
+    const QString text = TextBeforeCaret(editor);
+    if (const auto argument = ArgumentAtCaret(text, text.size()))
+        m_paramHint->SetCurrentParam(*argument);
+    else
+        m_paramHint->HideHint();
+}
+
+void TCallHints::Hide() {
+    if (m_paramHint->Showing)
+        m_paramHint->HideHint();
+}
+
+void TCallHints::Attach(QsciScintilla& editor) {
+    if (!editor.findChild<QObject*>(QLatin1String(TCallHintFollower::kName),
+                                    Qt::FindDirectChildrenOnly))
+        new TCallHintFollower(editor, *this);
 }

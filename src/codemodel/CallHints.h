@@ -1,18 +1,37 @@
 #pragma once
 
+#include <QObject>
+#include <memory>
+
 class QsciScintilla;
+class THintParam;
+struct TVocabulary;
 
-// Creates the two hint windows (ParamHint, IconHint) once at start; frees them at the end.
-void CreateHintWindows();
-void FreeHintWindows();
+// The call hint of the main window: the signature of the call around the caret, found in the
+// vocabulary, shown above the line with its current parameter in bold.
+class TCallHints : public QObject {
+    Q_OBJECT
 
-// Finds the call around the caret and shows its signature above the line, its current
-// parameter in bold. Nothing happens when the name before the open "(" has no signature.
-void ShowParamHint(QsciScintilla& editor);
-// Moves the bold part to the parameter the caret is in, or hides the hint when the caret left
-// the call.
-void UpdateParamHint(QsciScintilla& editor);
+public:
+    TCallHints(const TVocabulary& vocabulary, QObject* parent);
+    ~TCallHints() override;
 
-// Keeps the call hint following the caret of `editor`: moves within the line update it, any
-// other move, a scroll or the loss of the focus hide it. Attaching twice changes nothing.
-void AttachCallHint(QsciScintilla& editor);
+    THintParam& ParamHint() const { return *m_paramHint; }
+    bool Showing() const;
+
+    // Finds the call around the caret and shows its signature above the line. Nothing happens
+    // when the name before the open "(" has no signature.
+    void Show(QsciScintilla& editor);
+    // Moves the bold part to the parameter the caret is in, or hides the hint when the caret
+    // left the call.
+    void Update(QsciScintilla& editor);
+    void Hide();
+
+    // Keeps the hint following the caret of `editor`: moves within the line update it, any
+    // other move, a scroll or the loss of the focus hide it. Attaching twice changes nothing.
+    void Attach(QsciScintilla& editor);
+
+private:
+    const TVocabulary& m_vocabulary;
+    std::unique_ptr<THintParam> m_paramHint;
+};

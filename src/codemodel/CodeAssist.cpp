@@ -5,52 +5,50 @@
 #include "codemodel/CodeInspector.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
-#include "core/ProgramHome.h"
-#include "core/codemodel/Vocabulary.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "ui/App.h"
+#include "ui/DockPanel.h"
 
 #include <QMainWindow>
 #include <QShortcut>
 
-namespace {
-
-QsciScintilla* CurrentEditor() {
-    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
-}
-
-} // namespace
-
-TCodeAssist::TCodeAssist(QMainWindow& window)
-    : QObject(&window), m_inspector(new TCodeInspector(&window)), m_completion(new TCodeCompletion),
-      m_hover(new THoverHint(CurrentEditor, this)) {
-    CreateHintWindows();
-    connect(Documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
-    connect(Documents, &TDocuments::CallHintRequested, this,
-            [](TDocument* document) { ShowParamHint(*document->Editor); });
-    connect(Documents, &TDocuments::LastDocumentClosed, m_inspector, &TCodeInspector::ClearCode);
-    auto* callHint = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Space), &window);
+TCodeAssist::TCodeAssist(TApp& app)
+    : QObject(app.Workbench.Window), m_documents(*app.Documents),
+      m_callHints(new TCallHints(app.Vocabulary, this)),
+      m_inspector(new TCodeInspector(*app.Documents, app.CodeModel, app.Vocabulary, app.Reparse,
+                                     app.Workbench.Window)),
+      m_completion(std::make_unique<TCodeCompletion>(app.CodeModel, app.Vocabulary, *m_callHints)),
+      m_hover(new THoverHint([&documents = m_documents] { return documents.CurrentEditor(); },
+                             *app.Syntax, app.Vocabulary, *m_callHints, this)) {
+    setObjectName(QLatin1String(kName));
+    app.Workbench.dpCode->SetContent(m_inspector);
+    connect(&m_documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
+    connect(&m_documents, &TDocuments::CallHintRequested, this,
+            [this](TDocument* document) { m_callHints->Show(*document->Editor); });
+    connect(&m_documents, &TDocuments::LastDocumentClosed, m_inspector, &TCodeInspector::ClearCode);
+    connect(&m_documents, &TDocuments::CodeChanged, this,
+            [&reparse = app.Reparse] { reparse.Request(); });
+    auto* callHint =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Space), app.Workbench.Window);
     connect(callHint, &QShortcut::activated, this, &TCodeAssist::ShowCallHint);
 }
 
-TCodeAssist::~TCodeAssist() {
-    delete m_completion;
-    FreeHintWindows();
-}
-
-std::optional<QString> TCodeAssist::LoadHintsAndCompletion() {
-    return LoadVocabularies(HomePath(QStringLiteral("Patterns")));
-}
+TCodeAssist::~TCodeAssist() = default;
 
 void TCodeAssist::ShowCallHint() {
-    if (QsciScintilla* editor = CurrentEditor())
-        ShowParamHint(*editor);
+    if (QsciScintilla* editor = m_documents.CurrentEditor())
+        m_callHints->Show(*editor);
 }
 
 void TCodeAssist::CurrentChanged(TDocument* document) {
-    if (ParamHint)
-        ParamHint->HideHint();
+    m_callHints->Hide();
     m_completion->Attach(document ? document->Editor : nullptr);
     if (document)
-        AttachCallHint(*document->Editor);
+        m_callHints->Attach(*document->Editor);
+}
+
+QString WireCodeModel(TApp& app) {
+    new TCodeAssist(app);
+    return app.Vocabulary.Load(app.HomePath(QStringLiteral("Patterns"))).value_or(QString());
 }

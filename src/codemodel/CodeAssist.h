@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QObject>
-#include <optional>
+#include <memory>
 
-class QMainWindow;
 class QsciScintilla;
+class TApp;
+class TCallHints;
 class TCodeCompletion;
 class TCodeInspector;
 class THoverHint;
 class TDocument;
+class TDocuments;
 
 // The PHP code aids of the main window: the code inspector panel with its re-parse cycle, the
 // code completion list, the call hint and the hover hint, wired to the document set.
@@ -16,16 +18,16 @@ class TCodeAssist : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the hint windows, freed again with this object; `window` gets Ctrl+Shift+Space.
-    explicit TCodeAssist(QMainWindow& window);
-    ~TCodeAssist() override;
+    static constexpr const char* kName = "CodeAssist";
 
-    // Loads PhpHints and the completion vocabulary from the Patterns folder of the program home;
-    // returns the warning to show when phphints.dat is missing.
-    static std::optional<QString> LoadHintsAndCompletion();
+    // Builds the aids over the stores of `app`, as children of its main window, and puts the
+    // inspector into its panel.
+    explicit TCodeAssist(TApp& app);
+    ~TCodeAssist() override;
 
     TCodeInspector* Inspector() const { return m_inspector; }
     TCodeCompletion& scpCode() const { return *m_completion; }
+    TCallHints& CallHints() const { return *m_callHints; }
     THoverHint& HoverHint() const { return *m_hover; }
 
     // Ctrl+Shift+Space: the call hint for the call at the caret.
@@ -34,7 +36,14 @@ public:
 private:
     void CurrentChanged(TDocument* document);
 
+    TDocuments& m_documents;
+    TCallHints* m_callHints;
     TCodeInspector* m_inspector;
-    TCodeCompletion* m_completion;
+    // A window of its own, over the editor.
+    std::unique_ptr<TCodeCompletion> m_completion;
     THoverHint* m_hover;
 };
+
+// Builds the code aids of `app` and loads their vocabulary from the program home's Patterns
+// folder; returns the warning to show at start when phphints.dat is missing, else an empty text.
+QString WireCodeModel(TApp& app);

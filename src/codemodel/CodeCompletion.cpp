@@ -5,16 +5,18 @@
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
 
-TCodeCompletion::TCodeCompletion()
+TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary& vocabulary,
+                                 TCallHints& callHints)
     : TCompletionProposal(
-          {kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space), 12}) {
+          {kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space), 12}),
+      m_model(model), m_vocabulary(vocabulary), m_callHints(callHints) {
     setObjectName(QStringLiteral("scpCode"));
     OnExecute = [this] { return scpCodeExecute(); };
     OnAfterCodeCompletion = [this](const QString& value) { scpCodeAfterCodeCompletion(value); };
 }
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
-    return CodeCompletionLists(CodeModel(), CompletionFull, CompletionLite);
+    return CodeCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite);
 }
 
 void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {
@@ -26,5 +28,5 @@ void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {
     editor->getCursorPosition(&line, &index);
     editor->setCursorPosition(line, index - 1);
     editor->setFocus();
-    ShowParamHint(*editor);
+    m_callHints.Show(*editor);
 }

@@ -7,6 +7,7 @@
 #include "core/codemodel/CodeTreeNodes.h"
 #include "core/codemodel/ReparseTrigger.h"
 #include "core/codemodel/Vocabulary.h"
+#include "core/php/PHPDefinition.h"
 #include "core/php/PHPParser.h"
 #include "core/php/Signatures.h"
 #include "documents/Document.h"
@@ -22,9 +23,11 @@
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
-TCodeInspector::TCodeInspector(QWidget* parent)
+TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
+                               TVocabulary& vocabulary, TReparseTrigger& reparse, QWidget* parent)
     : QWidget(parent), tbCode(new QToolBar(this)), cbDocCode(new QLineEdit(tbCode)),
-      vtCode(new TCodeTree(this)), pmCode(new QMenu(this)) {
+      vtCode(new TCodeTree(this)), pmCode(new QMenu(this)), m_documents(documents), m_model(model),
+      m_vocabulary(vocabulary), m_reparse(reparse) {
     setObjectName(QStringLiteral("CodeInspector"));
     tbCode->setObjectName(QStringLiteral("tbCode"));
     tbCode->setIconSize(QSize(16, 16));
@@ -78,16 +81,16 @@ void TCodeInspector::CreateMenu() {
 }
 
 QsciScintilla* TCodeInspector::CurrentEditor() const {
-    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
+    return m_documents.CurrentEditor();
 }
 
 void TCodeInspector::tmUpdateCodeTimer() {
-    if (!CodeChanged || TickCount() - LastChangeTick <= kQuietPeriod)
+    if (!m_reparse.TakeAfterQuiet(kQuietPeriod))
         return;
-    CodeChanged = false;
-    if (!Documents || !Documents->HasDocuments())
+    const TDocument* current = m_documents.Current();
+    if (!current)
         return;
-    const TDocument& document = *Documents->Current();
+    const TDocument& document = *current;
     const QFileInfo file(document.FileName);
     QString folder = file.path();
     if (!folder.endsWith(u'/'))
@@ -97,22 +100,22 @@ void TCodeInspector::tmUpdateCodeTimer() {
 
 void TCodeInspector::UpdateCodeTree(const QString& text, const QString& folder,
                                     const QString& fileName) {
-    DocumentHints.Clear();
-    if (!Documents || !Documents->HasDocuments())
+    m_vocabulary.DocumentHints.Clear();
+    if (!m_documents.HasDocuments())
         return;
-    CodeModel().Clear();
-    TPHPParser parser(text.toUtf8(), true);
+    m_model.Clear();
+    TPHPParser parser(text.toUtf8(), true, m_model);
     parser.FileName = fileName;
     parser.BasePath = folder;
-    parser.AnsiCodePage = Documents->AnsiCodePage();
+    parser.AnsiCodePage = m_documents.AnsiCodePage();
     parser.Parse();
     ShowCodeTree(CodeTreeNodes(parser));
-    DocumentHints.SetLines(DocumentHintLines(CodeModel()));
+    m_vocabulary.DocumentHints.SetLines(DocumentHintLines(m_model));
 }
 
 void TCodeInspector::ClearCode() {
     vtCode->clear();
-    CodeModel().Clear();
+    m_model.Clear();
 }
 
 void TCodeInspector::ShowCodeTree(const std::vector<TCodeNode>& nodes) {

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 class QAction;
 class QLineEdit;
@@ -12,6 +13,10 @@ class QToolBar;
 class QsciScintilla;
 class TCodeItem;
 class TCodeTree;
+class TDocuments;
+class TPHPDefinition;
+class TReparseTrigger;
+struct TVocabulary;
 
 // The code inspector panel: the tree of what the PHP parser found in the current document, its
 // search box and auto-expand toggle, its popup menu, and the re-parse timer that rebuilds the
@@ -21,9 +26,12 @@ class TCodeInspector : public QWidget {
 
 public:
     static constexpr int kReparseInterval = 500;
-    static constexpr int kQuietPeriod = 500;
+    static constexpr std::chrono::milliseconds kQuietPeriod{500};
 
-    explicit TCodeInspector(QWidget* parent = nullptr);
+    // Shows the current document of `documents`, parsed into `model` and the document hints of
+    // `vocabulary` whenever `reparse` has a request and typing has paused.
+    TCodeInspector(TDocuments& documents, TPHPDefinition& model, TVocabulary& vocabulary,
+                   TReparseTrigger& reparse, QWidget* parent = nullptr);
 
     QTimer tmUpdateCode;
     QToolBar* tbCode;
@@ -34,7 +42,7 @@ public:
 
     // Re-parses the current document when it changed more than the quiet period ago.
     void tmUpdateCodeTimer();
-    // Re-parses `text` (lines joined with CR LF) into CodeModel and DocumentHints and rebuilds
+    // Re-parses `text` (lines joined with CR LF) into the model and the document hints, rebuilds
     // the tree, keeping the expanded names, the selected node and the scroll offset.
     void UpdateCodeTree(const QString& text, const QString& folder, const QString& fileName);
     // Shows `nodes` in place of the tree, restoring expansion, selection and scroll offset.
@@ -62,4 +70,9 @@ private:
     QsciScintilla* CurrentEditor() const;
     // Centres the caret line and gives the editor the focus.
     static void ShowInEditor(QsciScintilla& editor);
+
+    TDocuments& m_documents;
+    TPHPDefinition& m_model;
+    TVocabulary& m_vocabulary;
+    TReparseTrigger& m_reparse;
 };

@@ -2,8 +2,6 @@
 
 #include "core/codemodel/Signature.h"
 
-THintParam* ParamHint = nullptr;
-
 void THintParam::Split(const QString& signature) {
     THintWindow::Split(signature);
     CurrentParam = 0;

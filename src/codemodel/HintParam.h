@@ -19,6 +19,3 @@ protected:
     void Split(const QString& signature) override;
     void PaintSignature(QPainter& painter, int x, int baseline) override;
 };
-
-// The process-wide call hint, created at start.
-extern THintParam* ParamHint;

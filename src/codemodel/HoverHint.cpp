@@ -1,11 +1,10 @@
 #include "codemodel/HoverHint.h"
 
+#include "codemodel/CallHints.h"
 #include "codemodel/EditorAccess.h"
-#include "codemodel/HintParam.h"
 #include "codemodel/IconHintX.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorHighlighting.h"
-#include "documents/Syntax.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,12 +19,16 @@ bool IsAsciiIdentifierChar(QChar c) {
 
 } // namespace
 
-THoverHint::THoverHint(std::function<QsciScintilla*()> currentEditor, QObject* parent)
-    : QObject(parent), m_currentEditor(std::move(currentEditor)) {
+THoverHint::THoverHint(std::function<QsciScintilla*()> currentEditor, TSyntax& syntax,
+                       const TVocabulary& vocabulary, const TCallHints& callHints, QObject* parent)
+    : QObject(parent), m_currentEditor(std::move(currentEditor)), m_syntax(syntax),
+      m_vocabulary(vocabulary), m_callHints(callHints), m_iconHint(std::make_unique<TIconHintX>()) {
     tmHint.setInterval(kInterval);
     connect(&tmHint, &QTimer::timeout, this, &THoverHint::HintTimerTimer);
     tmHint.start();
 }
+
+THoverHint::~THoverHint() = default;
 
 void THoverHint::HintTimerTimer() {
     Tick(QCursor::pos(), QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
@@ -33,25 +36,25 @@ void THoverHint::HintTimerTimer() {
 
 void THoverHint::Tick(QPoint mouse, bool ctrlDown) {
     QsciScintilla* editor = m_currentEditor();
-    if (!editor || ctrlDown || !editor->hasFocus() || !IconHint)
+    if (!editor || ctrlDown || !editor->hasFocus())
         return;
     if (mouse != m_mouse) {
-        IconHint->HideHint();
+        m_iconHint->HideHint();
         m_mouse = mouse;
         return;
     }
-    if (IconHint->Showing || (ParamHint && ParamHint->Showing))
+    if (m_iconHint->Showing || m_callHints.Showing())
         return;
 
     const QPoint local = editor->viewport()->mapFromGlobal(mouse);
     const long pos = editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
                                            (unsigned long)local.x(), long(local.y()));
-    if (pos < 0 || !Syntax)
+    if (pos < 0)
         return;
-    const HighlighterToken token = TokenAtPosition(*editor, pos);
+    const HighlighterToken token = TokenAtPosition(m_syntax, *editor, pos);
     if (token.AttributeName != QLatin1String("Identifier") || token.Token.isEmpty())
         return;
-    const auto signature = FindSignature(token.Token);
+    const auto signature = m_vocabulary.FindSignature(token.Token);
     if (!signature)
         return;
 
@@ -64,5 +67,5 @@ void THoverHint::Tick(QPoint mouse, bool ctrlDown) {
         --index;
     const long from = editor->positionFromLineIndex(line, index);
     const QPoint at = ScreenPointAt(*editor, from);
-    IconHint->ShowHint(*signature, at.x(), at.y() - LineHeight(*editor) - 20);
+    m_iconHint->ShowHint(*signature, at.x(), at.y() - LineHeight(*editor) - 20);
 }

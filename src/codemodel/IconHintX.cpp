@@ -1,7 +1,5 @@
 #include "codemodel/IconHintX.h"
 
-TIconHintX* IconHint = nullptr;
-
 void TIconHintX::PaintSignature(QPainter& painter, int x, int baseline) {
     const QColor text = palette().color(QPalette::Text);
     x = PaintPiece(painter, x, baseline, NamePart, true, text);

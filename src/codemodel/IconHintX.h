@@ -9,6 +9,3 @@ class TIconHintX : public THintWindow {
 protected:
     void PaintSignature(QPainter& painter, int x, int baseline) override;
 };
-
-// The process-wide hover hint, created at start.
-extern TIconHintX* IconHint;

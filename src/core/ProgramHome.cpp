@@ -7,8 +7,6 @@
 
 namespace {
 
-QString g_home;
-
 bool IsWritableFolder(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
@@ -78,16 +76,4 @@ QString ResolveProgramHome(const ProgramHomeInputs& inputs) {
         }
     }
     return home;
-}
-
-void SetProgramHome(const QString& folder) {
-    g_home = folder;
-}
-
-const QString& ProgramHome() {
-    return g_home;
-}
-
-QString HomePath(const QString& relative) {
-    return g_home + u'/' + relative;
 }

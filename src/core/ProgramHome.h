@@ -21,9 +21,3 @@ QString ResolveProgramHome(const ProgramHomeInputs& inputs);
 
 // A folder holds the program's data when it has a Syntax folder in it.
 bool HoldsProgramData(const QString& folder);
-
-// The process-wide home, set once at start-up; data paths are built from it.
-void SetProgramHome(const QString& folder);
-const QString& ProgramHome();
-// ProgramHome() + "/" + relative.
-QString HomePath(const QString& relative);

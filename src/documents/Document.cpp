@@ -1,11 +1,11 @@
 #include "documents/Document.h"
 
-#include "core/codemodel/ReparseTrigger.h"
-#include "core/settings/Options.h"
+#include "core/syntax/DocumentTypes.h"
 #include "core/text/AtomicFile.h"
 #include "documents/Bookmarks.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
+#include "documents/EditorHighlighting.h"
 #include "documents/InsertOperations.h"
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
@@ -28,10 +28,11 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     m_bookmarks = new Bookmarks(Editor);
     m_selectionMode = new SelectionModeKeeper(Editor);
     m_marks = new MarkedLines(Editor);
-    m_brackets = new BracketHighlight(Editor);
-    m_link = new CtrlHoverLink(Editor);
+    m_brackets = new BracketHighlight(Editor, owner.Syntax());
+    m_link = new CtrlHoverLink(Editor, owner.Syntax());
     ApplyOptions();
-    owner.SetDefaultHighlighter(*this);
+    // A new document is PHP until a file's name says otherwise.
+    ApplyHighlighter(owner.Syntax(), *Editor, 0);
     owner.AttachEditor(*this);
     connect(Editor, &QsciScintilla::textChanged, this, &TDocument::EditorTextChanged);
     connect(Editor, &QsciScintilla::modificationChanged, this, &TDocument::EditorTextChanged);
@@ -64,7 +65,8 @@ void TDocument::Refresh() {
 }
 
 void TDocument::LoadFromFile(const QString& fileName) {
-    m_owner.ChooseHighlighterFor(*this, fileName);
+    if (const int type = DocumentTypeOfFileName(fileName); type != PlainTextType)
+        ApplyHighlighter(m_owner.Syntax(), *Editor, type);
     const DecodedText decoded = ReadTextFile(fileName, m_owner.AnsiCodePage());
     Encoding = decoded.encoding;
     // Lines end with CR LF inside the editor whatever the file had, as a save writes them.
@@ -76,7 +78,7 @@ void TDocument::LoadFromFile(const QString& fileName) {
     SetFileName(fileName);
     HasFile = true;
     Refresh();
-    RequestReparse();
+    emit CodeChanged();
 }
 
 QString TDocument::SavedText() const {
@@ -119,8 +121,11 @@ void TDocument::Activate() {
 }
 
 void TDocument::ApplyOptions() {
-    m_owner.ApplyOptionsTo(*Editor);
-    m_brackets->SetActive(!Options || Options->Bracket);
+    m_owner.ApplyOptionsTo(*this);
+}
+
+void TDocument::HighlightBrackets(bool on) {
+    m_brackets->SetActive(on);
 }
 
 bool TDocument::Modified() const {
@@ -152,7 +157,7 @@ void TDocument::EditorTextChanged() {
         if (index + 1 > 3 && index <= text.size() && text.at(index - 1) == u'(')
             emit CallHintRequested(this);
     });
-    RequestReparse();
+    emit CodeChanged();
 }
 
 void TDocument::EditorStatusChanged() {

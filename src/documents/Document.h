@@ -38,6 +38,8 @@ public:
     bool QuerySave();
     void Activate();
     void ApplyOptions();
+    // The red pair of brackets at the caret ("Bracket" setting).
+    void HighlightBrackets(bool on);
     bool Modified() const;
     bool SelAvail() const;
     // The text as a save writes it: every line ended with CR LF.
@@ -97,6 +99,8 @@ signals:
     void FilesDropped(const QStringList& paths);
     // The caption or modified mark of the tab changed.
     void TabChanged(TDocument* document);
+    // The text changed or was loaded.
+    void CodeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,10 @@
 #include "documents/Documents.h"
 
-#include "core/codemodel/ReparseTrigger.h"
 #include "core/documents/UntitledNames.h"
 #include "core/text/AtomicFile.h"
 #include "core/text/TextCodec.h"
 #include "documents/Document.h"
+#include "documents/EditorHighlighting.h"
 #include "ui/Dialogs.h"
 
 #include <QFileInfo>
@@ -12,10 +12,8 @@
 #include <QTabBar>
 #include <Qsci/qsciscintilla.h>
 
-TDocuments* Documents = nullptr;
-
-TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window)
-    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window) {
+TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window, TSyntax& syntax)
+    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window), m_syntax(syntax) {
     OpenFilter = DefaultOpenFilters();
     m_tabs->setTabsClosable(true);
     m_tabs->setMovable(true);
@@ -139,8 +137,7 @@ TDocument* TDocuments::DuplicateCurrent() {
     TDocument* original = Current();
     TDocument* copy = NewDocument();
     copy->Editor->setText(original->Editor->text());
-    if (copyHighlighter)
-        copyHighlighter(*copy, *original);
+    ApplyHighlighter(m_syntax, *copy->Editor, DocumentTypeOf(m_syntax, *original->Editor));
     return copy;
 }
 
@@ -190,6 +187,11 @@ TDocument* TDocuments::Current() const {
     return DocumentAtTab(m_tabs->currentIndex());
 }
 
+QsciScintilla* TDocuments::CurrentEditor() const {
+    const TDocument* document = Current();
+    return document ? document->Editor : nullptr;
+}
+
 QWidget* TDocuments::EditorPanel() const {
     return m_editorPanel;
 }
@@ -203,6 +205,7 @@ void TDocuments::AttachEditor(TDocument& document) {
     connect(&document, &TDocument::StatusChanged, this, &TDocuments::StatusChanged);
     connect(&document, &TDocument::CallHintRequested, this, &TDocuments::CallHintRequested);
     connect(&document, &TDocument::FilesDropped, this, &TDocuments::FilesDropped);
+    connect(&document, &TDocument::CodeChanged, this, &TDocuments::CodeChanged);
 }
 
 void TDocuments::SelectTabOf(const TDocument& document) {
@@ -223,19 +226,9 @@ QString TDocuments::AskSaveName() {
     return name.isEmpty() ? name : NameWithDefaultExtension(name, filterIndex);
 }
 
-void TDocuments::ApplyOptionsTo(QsciScintilla& editor) const {
+void TDocuments::ApplyOptionsTo(TDocument& document) const {
     if (applyOptions)
-        applyOptions(editor);
-}
-
-void TDocuments::SetDefaultHighlighter(TDocument& document) const {
-    if (defaultHighlighter)
-        defaultHighlighter(document);
-}
-
-void TDocuments::ChooseHighlighterFor(TDocument& document, const QString& fileName) const {
-    if (chooseHighlighter)
-        chooseHighlighter(document, fileName);
+        applyOptions(document);
 }
 
 QString TDocuments::AnsiCodePage() const {
@@ -245,7 +238,7 @@ QString TDocuments::AnsiCodePage() const {
 void TDocuments::TabSelected(int index) {
     if (TDocument* document = DocumentAtTab(index)) {
         document->Activate();
-        RequestReparse();
+        emit CodeChanged();
     }
 }
 

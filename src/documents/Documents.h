@@ -12,14 +12,16 @@ class QStackedWidget;
 class QTabBar;
 class QWidget;
 class TDocument;
+class TSyntax;
 
 // The set of open documents and their tab bar. The selected tab decides the current document.
 class TDocuments : public QObject {
     Q_OBJECT
 
 public:
-    // `tabs` is the document tab bar, `editorPanel` stacks the editors, `window` owns dialogs.
-    TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window);
+    // `tabs` is the document tab bar, `editorPanel` stacks the editors, `window` owns dialogs;
+    // the editors take their highlighters from `syntax`.
+    TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window, TSyntax& syntax);
     ~TDocuments() override;
 
     QList<TDocument*> Items;
@@ -46,18 +48,18 @@ public:
     bool HasDocuments() const { return !Items.isEmpty(); }
     bool AnyModified() const;
     int Count() const { return int(Items.size()); }
+    // The document of the selected tab; nullptr when none is open.
     TDocument* Current() const;
+    // Its editor; nullptr when no document is open.
+    QsciScintilla* CurrentEditor() const;
+    TSyntax& Syntax() const { return m_syntax; }
 
     // Saves `document`; a failed write is reported and leaves it modified. True when written.
     bool SaveReportingErrors(TDocument& document);
 
-    // Hooks for the layers above: applying settings to an editor, the highlighter of a new
-    // document, choosing a highlighter from a file name, the ANSI code page, and the
-    // recent-files list.
-    std::function<void(QsciScintilla&)> applyOptions;
-    std::function<void(TDocument&)> defaultHighlighter;
-    std::function<void(TDocument&, const QString&)> chooseHighlighter;
-    std::function<void(TDocument& copy, const TDocument& original)> copyHighlighter;
+    // Hooks for the layers above: applying the settings to a document, the ANSI code page, and
+    // the recent-files list.
+    std::function<void(TDocument&)> applyOptions;
     std::function<QString()> ansiCodePage;
     std::function<void(const QString&)> addToHistory;
 
@@ -68,9 +70,7 @@ public:
     void SelectTabOf(const TDocument& document);
     void ShowEditor(const TDocument& document);
     QString AskSaveName();
-    void ApplyOptionsTo(QsciScintilla& editor) const;
-    void SetDefaultHighlighter(TDocument& document) const;
-    void ChooseHighlighterFor(TDocument& document, const QString& fileName) const;
+    void ApplyOptionsTo(TDocument& document) const;
     QString AnsiCodePage() const;
 
 signals:
@@ -80,6 +80,9 @@ signals:
     void CallHintRequested(TDocument* document);
     void FilesDropped(const QStringList& paths);
     void LastDocumentClosed();
+    // A document's text changed, one was loaded, or another tab was chosen: the code model is
+    // out of date.
+    void CodeChanged();
 
 private:
     void TabSelected(int index);
@@ -91,7 +94,5 @@ private:
     QTabBar* m_tabs;
     QStackedWidget* m_editorPanel;
     QWidget* m_window;
+    TSyntax& m_syntax;
 };
-
-// The application-wide document set.
-extern TDocuments* Documents;

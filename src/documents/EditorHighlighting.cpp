@@ -17,9 +17,9 @@ QFont TextFont(const QsciScintilla& editor) {
 
 } // namespace
 
-void ApplyHighlighter(QsciScintilla& editor, int typeIndex) {
+void ApplyHighlighter(TSyntax& syntax, QsciScintilla& editor, int typeIndex) {
     const QFont font = TextFont(editor);
-    THighlighter* highlighter = Syntax->Highlighter(typeIndex);
+    THighlighter* highlighter = syntax.Highlighter(typeIndex);
     if (!highlighter) {
         editor.setLexer(nullptr);
         // Detaching resets the styles: give the plain text its font again.
@@ -31,12 +31,12 @@ void ApplyHighlighter(QsciScintilla& editor, int typeIndex) {
     editor.setLexer(highlighter->Lexer());
 }
 
-int DocumentTypeOf(const QsciScintilla& editor) {
-    return Syntax->IndexOf(editor.lexer());
+int DocumentTypeOf(const TSyntax& syntax, const QsciScintilla& editor) {
+    return syntax.IndexOf(editor.lexer());
 }
 
-HighlighterToken TokenAt(QsciScintilla& editor, int line, int index) {
-    THighlighter* highlighter = Syntax->Highlighter(DocumentTypeOf(editor));
+HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int index) {
+    THighlighter* highlighter = syntax.Highlighter(DocumentTypeOf(syntax, editor));
     if (!highlighter || line < 0 || line >= editor.lines())
         return {};
     const long lineStart = editor.positionFromLineIndex(line, 0);
@@ -76,9 +76,9 @@ HighlighterToken TokenAt(QsciScintilla& editor, int line, int index) {
     return token;
 }
 
-HighlighterToken TokenAtPosition(QsciScintilla& editor, long position) {
+HighlighterToken TokenAtPosition(TSyntax& syntax, QsciScintilla& editor, long position) {
     int line = 0;
     int index = 0;
     editor.lineIndexFromPosition(static_cast<int>(position), &line, &index);
-    return TokenAt(editor, line, index);
+    return TokenAt(syntax, editor, line, index);
 }

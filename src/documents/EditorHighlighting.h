@@ -3,13 +3,14 @@
 #include <QString>
 
 class QsciScintilla;
+class TSyntax;
 
 // Sets the highlighter of document type `typeIndex` on `editor` (-1: plain text, no
 // highlighting). The text keeps the editor's font: every style of the highlighter takes it.
-void ApplyHighlighter(QsciScintilla& editor, int typeIndex);
+void ApplyHighlighter(TSyntax& syntax, QsciScintilla& editor, int typeIndex);
 
 // The document type of `editor`'s highlighter, -1 for plain text.
-int DocumentTypeOf(const QsciScintilla& editor);
+int DocumentTypeOf(const TSyntax& syntax, const QsciScintilla& editor);
 
 // The token under a position and the highlighter attribute that shows it.
 struct HighlighterToken {
@@ -21,6 +22,6 @@ struct HighlighterToken {
 };
 
 // The token at `line`, character `index` (both 0-based).
-HighlighterToken TokenAt(QsciScintilla& editor, int line, int index);
+HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int index);
 // The token at a Scintilla (byte) position, as SCI_POSITIONFROMPOINT gives it.
-HighlighterToken TokenAtPosition(QsciScintilla& editor, long position);
+HighlighterToken TokenAtPosition(TSyntax& syntax, QsciScintilla& editor, long position);

@@ -1,20 +1,8 @@
 #include "documents/Syntax.h"
 
-#include "core/ProgramHome.h"
-
 #include <Qsci/qscilexer.h>
 
-TSyntax* Syntax = nullptr;
-
-namespace {
-
-QString SchemePath(int index) {
-    return HomePath(SchemeFilePath(index));
-}
-
-} // namespace
-
-TSyntax::TSyntax() = default;
+TSyntax::TSyntax(QString home) : m_home(std::move(home)) {}
 
 TSyntax::~TSyntax() = default;
 
@@ -55,4 +43,8 @@ void TSyntax::RevertScheme(int index) {
     THighlighter* highlighter = Highlighter(index);
     highlighter->Tag = 0;
     highlighter->ReloadScheme(SchemePath(index));
+}
+
+QString TSyntax::SchemePath(int index) const {
+    return m_home + u'/' + SchemeFilePath(index);
 }

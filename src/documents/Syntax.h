@@ -3,6 +3,7 @@
 #include "core/syntax/DocumentTypes.h"
 #include "documents/Highlighter.h"
 
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -12,7 +13,7 @@ class QsciLexer;
 // given its scheme file (Syntax/<name>.ini in the program home) the first time it is needed.
 class TSyntax {
 public:
-    TSyntax();
+    explicit TSyntax(QString home);
     ~TSyntax();
     TSyntax(const TSyntax&) = delete;
     TSyntax& operator=(const TSyntax&) = delete;
@@ -35,8 +36,8 @@ public:
     std::array<bool, DocumentTypeCount> SchemeLoaded{};
 
 private:
+    QString SchemePath(int index) const;
+
+    QString m_home;
     std::array<std::unique_ptr<THighlighter>, DocumentTypeCount> Highlighters;
 };
-
-// The process-wide instance, created at start-up after the main window.
-extern TSyntax* Syntax;

@@ -12,14 +12,15 @@
 
 #include <QAction>
 
-TSearchCommands::TSearchCommands(QWidget* window) : QObject(window), m_window(window) {}
+TSearchCommands::TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options)
+    : QObject(window), m_window(window), m_documents(documents), m_options(options) {}
 
 QsciScintilla* TSearchCommands::CurrentEditor() const {
-    return Documents && Documents->HasDocuments() ? Documents->Current()->Editor : nullptr;
+    return m_documents.CurrentEditor();
 }
 
 TSROptions& TSearchCommands::Search() {
-    return Options ? Options->Search : m_ownSearch;
+    return m_options.Search;
 }
 
 void TSearchCommands::Find() {
@@ -59,19 +60,17 @@ void TSearchCommands::FindFiles(bool checked) {
             m_findInFiles->RequestStop();
         return;
     }
-    const QString ansiCodePage = Options ? Options->AnsiCodePage : kDefaultAnsiCodePage;
     TFindInFilesDlg dialog(
         m_window, Search(),
-        [this](const TFindInFiles& run) { FindInFilesDone(run, Panel, m_window); }, ansiCodePage);
+        [this](const TFindInFiles& run) { FindInFilesDone(run, Panel, m_window); },
+        m_options.AnsiCodePage);
     m_findInFiles = &dialog;
     if (dialog.exec() != QDialog::Accepted && Panel.actFindFiles)
         Panel.actFindFiles->setChecked(false);
 }
 
 void TSearchCommands::OpenHit(const QString& fileName, int line, int column) {
-    if (!Documents)
-        return;
-    if (TDocument* document = Documents->OpenFile(fileName))
+    if (TDocument* document = m_documents.OpenFile(fileName))
         ShowHit(document->Editor, line, column);
 }
 

@@ -6,17 +6,18 @@
 #include <QObject>
 #include <QPointer>
 
+class TDocuments;
 class TFindInFilesDlg;
+class TOptions;
 
 // What the search commands of the main window do, on the current document's editor and the
 // search settings: find, replace, find next and previous, go to, and find in files with its
-// results. The main window connects its actions here and fills Panel as it builds the results
-// panel.
+// results. WireSearch connects the commands here and fills Panel from the results panel.
 class TSearchCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSearchCommands(QWidget* window);
+    TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options);
 
     TResultPanel Panel;
 
@@ -38,6 +39,7 @@ private:
     TSROptions& Search();
 
     QWidget* m_window;
-    TSROptions m_ownSearch; // used until the settings store exists
+    TDocuments& m_documents;
+    TOptions& m_options;
     QPointer<TFindInFilesDlg> m_findInFiles;
 };

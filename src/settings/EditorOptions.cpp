@@ -69,7 +69,3 @@ void ApplyEditorOptions(QsciScintilla& editor, const TOptions& options) {
     // events, so they live in an object attached to it.
     EditorBehaviour::Of(editor).Apply(options);
 }
-
-std::array<bool, 5> AutoCloseSwitches() {
-    return Options ? Options->AutoClose : std::array<bool, 5>{true, true, true, true, true};
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 class QsciScintilla;
 class TOptions;
 
@@ -15,7 +13,3 @@ constexpr int kFoldMargin = 2;
 // display off, editing behaviour, gutter and line numbers, font and indent guides. Safe to call
 // again whenever the settings or the editor's lexer change.
 void ApplyEditorOptions(QsciScintilla& editor, const TOptions& options);
-
-// The five automatic closing switches ("{", "[", "(", '"', "'") of the process-wide settings;
-// all on while there are none.
-std::array<bool, 5> AutoCloseSwitches();

@@ -7,12 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
-
-TCommands* Commands = nullptr;
-
-QAction* Command(const QString& name) {
-    return Commands ? Commands->Command(name) : nullptr;
-}
+#include <stdexcept>
 
 TCommands::TCommands(QWidget* window) : QObject(window), m_window(window) {
     for (const TCommandInfo& info : CommandTable()) {
@@ -28,13 +23,10 @@ TCommands::TCommands(QWidget* window) : QObject(window), m_window(window) {
     connect(&m_idle, &QTimer::timeout, this, qOverload<>(&TCommands::Update));
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TCommands::ScheduleUpdate);
     qApp->installEventFilter(this);
-    Commands = this;
 }
 
 TCommands::~TCommands() {
     qApp->removeEventFilter(this);
-    if (Commands == this)
-        Commands = nullptr;
 }
 
 QAction* TCommands::CreateAction(const QString& name, const QString& caption, const QString& icon,
@@ -85,7 +77,9 @@ QList<QAction*> TCommands::TableActions() const {
 
 QAction* TCommands::MarkHandled(const QString& name) {
     const auto it = m_byName.find(name);
-    Q_ASSERT_X(it != m_byName.end(), "TCommands::Handle", qPrintable(name));
+    // A misspelt name in the wiring must not leave a command silently dead.
+    if (it == m_byName.end())
+        throw std::logic_error("unknown command \"" + name.toStdString() + "\"");
     Entry& e = m_entries[*it];
     e.Handled = true;
     ScheduleUpdate();
@@ -95,7 +89,8 @@ QAction* TCommands::MarkHandled(const QString& name) {
 void TCommands::Fill(const QString& menu, const QObject* context,
                      std::function<void(QMenu*)> fill) {
     QMenu* m = Menu(menu);
-    Q_ASSERT_X(m, "TCommands::Fill", qPrintable(menu));
+    if (!m)
+        throw std::logic_error("no submenu \"" + menu.toStdString() + "\"");
     MarkHandled(menu);
     connect(m, &QMenu::aboutToShow, context, [m, fill = std::move(fill)] { fill(m); });
 }

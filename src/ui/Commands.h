@@ -37,7 +37,8 @@ public:
     QList<QAction*> TableActions() const;
 
     // Runs `f` (with or without the new checked state) when the command is triggered, in the
-    // thread of `context`, and makes the command available.
+    // thread of `context`, and makes the command available. An unknown name throws
+    // std::logic_error, in every build.
     template <class F>
     QMetaObject::Connection Handle(const QString& name, const QObject* context, F&& f) {
         QAction* action = MarkHandled(name);
@@ -102,8 +103,3 @@ private:
     std::function<TCommandState()> m_stateSource;
     QTimer m_idle;
 };
-
-// The main window's commands (the latest TCommands created).
-extern TCommands* Commands;
-// Commands->Command(name): the one-line lookup for wiring a command.
-QAction* Command(const QString& name);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ProgramHome.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/Syntax.h"
 
@@ -21,11 +20,9 @@ protected:
 
     void SetUp() override {
         QDir(home.path()).mkpath("Syntax");
-        SetProgramHome(home.path());
-        syntax = std::make_unique<TSyntax>();
-        Syntax = syntax.get();
+        syntax = std::make_unique<TSyntax>(home.path());
         editor = std::make_unique<QsciScintilla>();
-        ApplyHighlighter(*editor, 0);
+        ApplyHighlighter(*syntax, *editor, 0);
         editor->setUtf8(true);
         editor->setEolMode(QsciScintilla::EolWindows);
         editor->resize(640, 400);
@@ -78,10 +75,7 @@ protected:
 
     QString Selection() const { return editor->selectedText(); }
 
-    void TearDown() override {
-        editor.reset();
-        Syntax = nullptr;
-    }
+    void TearDown() override { editor.reset(); }
 
     QTemporaryDir home;
     std::unique_ptr<TSyntax> syntax;

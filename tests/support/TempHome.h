@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/ProgramHome.h"
 #include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-// A fresh program home for one test: a temporary folder set as the process's home.
+// A fresh program home for one test, in a temporary folder.
 class TempHome {
 public:
-    TempHome() {
-        QDir().mkpath(m_dir.path() + QStringLiteral("/Syntax"));
-        SetProgramHome(m_dir.path());
-    }
+    TempHome() { QDir().mkpath(m_dir.path() + QStringLiteral("/Syntax")); }
     QString Path() const { return m_dir.path(); }
     QString File(const QString& name) const { return m_dir.filePath(name); }
     QString Write(const QString& name, const QByteArray& bytes) const {

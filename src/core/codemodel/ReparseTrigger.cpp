@@ -1,20 +1,15 @@
 #include "core/codemodel/ReparseTrigger.h"
 
-#include <QElapsedTimer>
+#include "core/Clock.h"
 
-bool CodeChanged = false;
-qint64 LastChangeTick = 0;
-
-qint64 TickCount() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return clock.elapsed();
+void TReparseTrigger::Request() {
+    m_codeChanged = true;
+    m_lastChange = m_clock.Now();
 }
 
-void RequestReparse() {
-    CodeChanged = true;
-    LastChangeTick = TickCount();
+bool TReparseTrigger::TakeAfterQuiet(std::chrono::milliseconds quiet) {
+    if (!m_codeChanged || m_clock.Now() - m_lastChange <= quiet)
+        return false;
+    m_codeChanged = false;
+    return true;
 }

@@ -1,12 +1,25 @@
 #pragma once
 
-#include <QtGlobal>
+#include <chrono>
 
-// Every text change, document load and tab switch sets CodeChanged and stamps LastChangeTick
-// (milliseconds on a monotonic clock); the code inspector's timer consumes them once the user
-// has paused typing.
-extern bool CodeChanged;
-extern qint64 LastChangeTick;
+class TClock;
 
-qint64 TickCount();
-void RequestReparse();
+// Every text change, document load and tab switch requests a re-parse; the code inspector's
+// timer takes the request once the user has paused typing.
+class TReparseTrigger {
+public:
+    explicit TReparseTrigger(const TClock& clock) : m_clock(clock) {}
+
+    // Sets CodeChanged and stamps the time of the change.
+    void Request();
+    // True, clearing the request, when the code changed and nothing changed for longer than
+    // `quiet` since.
+    bool TakeAfterQuiet(std::chrono::milliseconds quiet);
+
+    bool CodeChanged() const { return m_codeChanged; }
+
+private:
+    const TClock& m_clock;
+    bool m_codeChanged = false;
+    std::chrono::milliseconds m_lastChange{0};
+};

@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <exception>
 
-THintList PhpHints;
-THintList DocumentHints;
-QStringList CompletionFull;
-QStringList CompletionLite;
-
 namespace {
 
 std::optional<QStringList> ReadLines(const QString& path) {
@@ -26,7 +21,7 @@ std::optional<QStringList> ReadLines(const QString& path) {
 
 } // namespace
 
-std::optional<QString> LoadVocabularies(const QString& patternsFolder) {
+std::optional<QString> TVocabulary::Load(const QString& patternsFolder) {
     DocumentHints.Clear();
     PhpHints.Clear();
     CompletionFull.clear();
@@ -50,7 +45,7 @@ std::optional<QString> LoadVocabularies(const QString& patternsFolder) {
     return std::nullopt;
 }
 
-std::optional<QString> FindSignature(const QString& name) {
+std::optional<QString> TVocabulary::FindSignature(const QString& name) const {
     if (auto signature = PhpHints.Find(name))
         return signature;
     return DocumentHints.Find(name);

@@ -51,8 +51,3 @@ bool TPHPDefinition::ContainsName(const QString& name, TElementList list) const 
     }
     return false;
 }
-
-TPHPDefinition& CodeModel() {
-    static TPHPDefinition model;
-    return model;
-}

@@ -47,6 +47,3 @@ private:
 
 // ASCII letters turned to lower case, every other character kept.
 QString FoldAscii(const QString& name);
-
-// The process-wide code model of the current document.
-TPHPDefinition& CodeModel();

@@ -16,18 +16,18 @@
 // Reads PHP code (HTML with embedded PHP, or plain PHP) and records its declarations: includes,
 // define constants, global variables, functions, and classes (also interfaces, traits and
 // enums) with their properties and methods. It follows every include whose file exists, parsing
-// it with a child parser. Everything found is published into a code model (CodeModel() unless
-// another is given); the parser's own lists hold what was found in its own text.
+// it with a child parser. Everything found is published into the code model it is given; the
+// parser's own lists hold what was found in its own text.
 //
 // Shallow and tolerant: it reacts to a handful of lead characters and keywords, skips whatever
 // does not fit, and never fails. The source is UTF-8, lines joined with CR LF.
 //
-// Use: CodeModel().Clear(); TPHPParser parser(editorText.toUtf8(), true);
+// Use: model.Clear(); TPHPParser parser(editorText.toUtf8(), true, model);
 // parser.FileName = "index.php"; parser.BasePath = "/site/"; parser.Parse(); then read the
-// parser's lists while it lives, and CodeModel() until its next Clear.
+// parser's lists while it lives, and the model until its next Clear.
 class TPHPParser final : public TPHPScanner {
 public:
-    TPHPParser(QByteArray source, bool caseSensitive, TPHPDefinition& model = CodeModel());
+    TPHPParser(QByteArray source, bool caseSensitive, TPHPDefinition& model);
 
     // Parses once: records, follows includes, then publishes into the model.
     void Parse() override;

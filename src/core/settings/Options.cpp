@@ -4,8 +4,6 @@
 
 #include "core/settings/IniFile.h"
 
-TOptions* Options = nullptr;
-
 namespace {
 
 enum class WrittenBy { OptionsDialog, Exit };

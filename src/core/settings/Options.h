@@ -75,6 +75,3 @@ public:
 private:
     WindowPlacer m_window;
 };
-
-// The process-wide settings, set by the main window when it is created.
-extern TOptions* Options;

@@ -22,8 +22,8 @@ QChar CharAt(QsciScintilla* editor, long position) {
 
 } // namespace
 
-BracketHighlight::BracketHighlight(QsciScintilla* editor)
-    : QObject(editor), editor_(editor),
+BracketHighlight::BracketHighlight(QsciScintilla* editor, TSyntax& syntax)
+    : QObject(editor), editor_(editor), syntax_(syntax),
       indicator_(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
     editor_->setIndicatorForegroundColor(Qt::red, indicator_);
     connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, &BracketHighlight::Update);
@@ -55,7 +55,7 @@ void BracketHighlight::Update() {
         if (const auto offset =
                 BracketCandidateOffset(CharAt(editor_, caret), CharAt(editor_, caret - 1))) {
             const long candidate = caret + *offset;
-            const HighlighterToken token = TokenAtPosition(*editor_, candidate);
+            const HighlighterToken token = TokenAtPosition(syntax_, *editor_, candidate);
             if (token.AttributeName == kSymbolAttribute && token.Token.size() == 1 &&
                 !BracketPartner(token.Token[0]).isNull()) {
                 bracket = candidate;

@@ -3,13 +3,14 @@
 #include <QObject>
 
 class QsciScintilla;
+class TSyntax;
 
 // Draws the (), {} or [] pair at the caret in red while there is no selection. Only code brackets
 // count (the highlighter's symbol attribute), so brackets in strings and comments are ignored.
 class BracketHighlight : public QObject {
     Q_OBJECT
 public:
-    explicit BracketHighlight(QsciScintilla* editor);
+    BracketHighlight(QsciScintilla* editor, TSyntax& syntax);
 
     // The "Bracket" setting.
     void SetActive(bool active);
@@ -23,6 +24,7 @@ private:
     void Paint(long bracket, long partner);
 
     QsciScintilla* editor_;
+    TSyntax& syntax_;
     int indicator_;
     bool active_ = true;
     long bracket_ = -1;

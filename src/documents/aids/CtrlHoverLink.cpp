@@ -19,8 +19,8 @@ const QString kIdentifierAttribute = QStringLiteral("Identifier");
 
 } // namespace
 
-CtrlHoverLink::CtrlHoverLink(QsciScintilla* editor)
-    : QObject(editor), editor_(editor),
+CtrlHoverLink::CtrlHoverLink(QsciScintilla* editor, TSyntax& syntax)
+    : QObject(editor), editor_(editor), syntax_(syntax),
       underline_(editor->indicatorDefine(QsciScintilla::PlainIndicator)),
       blueText_(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
     editor_->setIndicatorForegroundColor(kLinkColor, underline_);
@@ -38,7 +38,7 @@ void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
     }
     const long position = editor_->SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
     const HighlighterToken token =
-        position >= 0 ? TokenAtPosition(*editor_, position) : HighlighterToken{};
+        position >= 0 ? TokenAtPosition(syntax_, *editor_, position) : HighlighterToken{};
     if (token.AttributeName != kVariableAttribute && token.AttributeName != kIdentifierAttribute) {
         Hide();
         return;

@@ -3,13 +3,14 @@
 #include <QObject>
 
 class QsciScintilla;
+class TSyntax;
 
 // While Ctrl is held, the variable or identifier under the mouse looks like a link (underlined,
 // blue, hand cursor), inviting the Ctrl+click go to definition. Releasing Ctrl clears it.
 class CtrlHoverLink : public QObject {
     Q_OBJECT
 public:
-    explicit CtrlHoverLink(QsciScintilla* editor);
+    CtrlHoverLink(QsciScintilla* editor, TSyntax& syntax);
 
     bool LinkShown() const { return linkShown_; }
     // The line (from 0) the link was last drawn on.
@@ -30,6 +31,7 @@ private:
     void Fill(bool on);
 
     QsciScintilla* editor_;
+    TSyntax& syntax_;
     int underline_;
     int blueText_;
     bool linkShown_ = false;

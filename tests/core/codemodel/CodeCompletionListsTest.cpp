@@ -9,9 +9,8 @@
 
 namespace {
 
-void Parse(const QByteArray& text, const QString& fileName) {
-    CodeModel().Clear();
-    TPHPParser parser(text, true);
+void Parse(TPHPDefinition& model, const QByteArray& text, const QString& fileName) {
+    TPHPParser parser(text, true, model);
     parser.FileName = fileName;
     parser.Parse();
 }
@@ -19,11 +18,13 @@ void Parse(const QByteArray& text, const QString& fileName) {
 } // namespace
 
 TEST(CodeCompletionLists, ModelEntriesInTheirFixedOrderThenTheVocabulary) {
-    Parse("<?php\r\n$g = 'a';\r\nfunction tick() { }\r\n"
+    TPHPDefinition model;
+    Parse(model,
+          "<?php\r\n$g = 'a';\r\nfunction tick() { }\r\n"
           "class Shape {\r\n  var $sides = 4;\r\n"
           "  function area($w, $h = 1) { return $w * $h; }\r\n}\r\n",
           "shapes.php");
-    const TCompletionLists lists = CodeCompletionLists(CodeModel(), {"shown"}, {"strlen()"});
+    const TCompletionLists lists = CodeCompletionLists(model, {"shown"}, {"strlen()"});
     EXPECT_EQ(lists.Insert, QStringList({"Shape", "area()", "tick()", "$sides", "$g", "strlen()"}));
     QStringList shown;
     for (const QString& display : lists.Display)
@@ -34,17 +35,18 @@ TEST(CodeCompletionLists, ModelEntriesInTheirFixedOrderThenTheVocabulary) {
 }
 
 TEST(CodeCompletionLists, EmptyModelOffersOnlyTheVocabulary) {
-    CodeModel().Clear();
-    const TCompletionLists lists = CodeCompletionLists(CodeModel(), {"a", "b"}, {"x", "y"});
+    const TPHPDefinition model;
+    const TCompletionLists lists = CodeCompletionLists(model, {"a", "b"}, {"x", "y"});
     EXPECT_EQ(lists.Display, QStringList({"a", "b"}));
     EXPECT_EQ(lists.Insert, QStringList({"x", "y"}));
 }
 
 TEST(CodeCompletionLists, DocumentHintsSplitIntoTheHintParts) {
-    Parse("<?php function area($w, $h = 1) { return $w * $h; }\r\nfunction tick() { }",
+    TPHPDefinition model;
+    Parse(model, "<?php function area($w, $h = 1) { return $w * $h; }\r\nfunction tick() { }",
           "shapes.php");
     THintList hints;
-    hints.SetLines(DocumentHintLines(CodeModel()));
+    hints.SetLines(DocumentHintLines(model));
     EXPECT_EQ(hints.Find("AREA"), "func area ( w [, h ] ) - User function - shapes.php");
     EXPECT_EQ(hints.Find("tick"), "void tick ( void ) - User function - shapes.php");
     const TSignatureParts parts = SplitSignature(*hints.Find("area"));

@@ -31,8 +31,8 @@ TEST(CodeTreeNodes, FiveGroupsWithTheDocumentsOwnElementsInSourceOrder) {
                             "  var $sides = 4;\r\n"
                             "  function area($w, $h = 1) { return $w * $h; }\r\n"
                             "}\r\n";
-    CodeModel().Clear();
-    TPHPParser parser(text, true);
+    TPHPDefinition model;
+    TPHPParser parser(text, true, model);
     parser.FileName = "shapes.php";
     parser.BasePath = dir.path() + "/";
     parser.Parse();
@@ -67,8 +67,8 @@ TEST(CodeTreeNodes, FiveGroupsWithTheDocumentsOwnElementsInSourceOrder) {
 }
 
 TEST(CodeTreeNodes, TextWithoutPhpShowsFiveEmptyGroups) {
-    CodeModel().Clear();
-    TPHPParser parser("<html><body>'quoted' text</body></html>", true);
+    TPHPDefinition model;
+    TPHPParser parser("<html><body>'quoted' text</body></html>", true, model);
     parser.Parse();
     const std::vector<TCodeNode> groups = CodeTreeNodes(parser);
     ASSERT_EQ(groups.size(), 5u);

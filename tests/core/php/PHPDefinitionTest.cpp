@@ -46,7 +46,3 @@ TEST(PHPDefinition, ClearEmptiesEveryList) {
     EXPECT_TRUE(model.Variables().empty());
     EXPECT_FALSE(model.ContainsName("a.php", TElementList::Includes));
 }
-
-TEST(PHPDefinition, CodeModelIsOneInstance) {
-    EXPECT_EQ(&CodeModel(), &CodeModel());
-}

@@ -43,7 +43,6 @@ TEST(PHPParser, PublishesIntoTheModelItIsGivenWithoutClearingIt) {
     ParseDocument(model, "<?php function a() {}");
     ParseDocument(model, "<?php function b() {}");
     EXPECT_EQ(Names(model.Functions()), QStringList({"a", "b"}));
-    EXPECT_TRUE(CodeModel().Functions().empty());
 }
 
 TEST(PHPParser, CaseInsensitiveTextGivesLowerCaseNames) {

@@ -22,67 +22,67 @@ protected:
 
 TEST_F(CallHintTest, FollowsTheCaretFromParameterToParameter) {
     Type("strlen(");
-    ASSERT_TRUE(ParamHint->Showing);
-    EXPECT_TRUE(ParamHint->isVisible());
-    EXPECT_EQ(ParamHint->ReturnPart, "int ");
-    EXPECT_EQ(ParamHint->NamePart, " strlen ");
-    EXPECT_EQ(ParamHint->Description, "Core");
-    EXPECT_EQ(ParamHint->CurrentParam, 1);
-    EXPECT_EQ(ParamHint->ParamsCurrent, "string $string ");
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_TRUE(ParamHint().isVisible());
+    EXPECT_EQ(ParamHint().ReturnPart, "int ");
+    EXPECT_EQ(ParamHint().NamePart, " strlen ");
+    EXPECT_EQ(ParamHint().Description, "Core");
+    EXPECT_EQ(ParamHint().CurrentParam, 1);
+    EXPECT_EQ(ParamHint().ParamsCurrent, "string $string ");
 
     // Above the line, its left edge at the character after "(".
     const long after = Editor().positionFromLineIndex(1, 7);
     const QPoint at = ScreenPointAt(Editor(), after);
-    EXPECT_EQ(ParamHint->geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
-    EXPECT_EQ(ParamHint->height(), 35);
+    EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
+    EXPECT_EQ(ParamHint().height(), 35);
 
     // Past the only parameter nothing is bold.
     Type("$s,");
-    EXPECT_TRUE(ParamHint->Showing);
-    EXPECT_EQ(ParamHint->CurrentParam, 2);
-    EXPECT_EQ(ParamHint->ParamsCurrent, "");
-    EXPECT_EQ(ParamHint->ParamsBefore, ParamHint->ParamsPart);
+    EXPECT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
+    EXPECT_EQ(ParamHint().ParamsCurrent, "");
+    EXPECT_EQ(ParamHint().ParamsBefore, ParamHint().ParamsPart);
 
     Key(Qt::Key_Up);
-    EXPECT_FALSE(ParamHint->Showing);
-    EXPECT_FALSE(ParamHint->isVisible());
+    EXPECT_FALSE(ParamHint().Showing);
+    EXPECT_FALSE(ParamHint().isVisible());
 }
 
 TEST_F(CallHintTest, BoldPartMovesToTheNextParameterAndLeavesWithTheCaret) {
     Type("str_repeat(");
-    ASSERT_TRUE(ParamHint->Showing);
-    EXPECT_EQ(ParamHint->ParamsCurrent, "string $string");
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().ParamsCurrent, "string $string");
     Type("$s, ");
-    EXPECT_EQ(ParamHint->ParamsCurrent, "int $times ");
+    EXPECT_EQ(ParamHint().ParamsCurrent, "int $times ");
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    EXPECT_EQ(ParamHint->ParamsCurrent, "string $string");
+    EXPECT_EQ(ParamHint().ParamsCurrent, "string $string");
     for (int i = 0; i < 2; ++i)
         Key(Qt::Key_Left);
-    EXPECT_TRUE(ParamHint->Showing);
+    EXPECT_TRUE(ParamHint().Showing);
     // Left of the "(" the caret is outside the call.
     Key(Qt::Key_Left);
-    EXPECT_FALSE(ParamHint->Showing);
+    EXPECT_FALSE(ParamHint().Showing);
 }
 
 TEST_F(CallHintTest, NoHintForAnUnknownNameOrASpaceBeforeTheParenthesis) {
-    DocumentHints.Add("foo", "void foo ( a ) - User function - a.php");
+    app->Vocabulary.DocumentHints.Add("foo", "void foo ( a ) - User function - a.php");
     Type("foo (");
-    EXPECT_FALSE(ParamHint->Showing);
+    EXPECT_FALSE(ParamHint().Showing);
     Type("nosuchfunction(");
-    EXPECT_FALSE(ParamHint->Showing);
+    EXPECT_FALSE(ParamHint().Showing);
     Type("foo(");
-    EXPECT_TRUE(ParamHint->Showing);
-    EXPECT_EQ(ParamHint->Description, "User function - a.php");
+    EXPECT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().Description, "User function - a.php");
 }
 
 TEST_F(CallHintTest, CtrlShiftSpaceOpensTheHintForTheCallAtTheCaret) {
     Editor().insert("max(1, 2)");
     Editor().setCursorPosition(1, 8);
-    EXPECT_FALSE(ParamHint->Showing);
-    window.CodeAssist->ShowCallHint();
-    ASSERT_TRUE(ParamHint->Showing);
-    EXPECT_EQ(ParamHint->CurrentParam, 2);
+    EXPECT_FALSE(ParamHint().Showing);
+    CodeAssist().ShowCallHint();
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
 }
 
 TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
@@ -92,7 +92,7 @@ TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
     Editor().setFocus();
     ASSERT_TRUE(Editor().hasFocus());
 
-    THoverHint& hover = window.CodeAssist->HoverHint();
+    THoverHint& hover = CodeAssist().HoverHint();
     // The test plays the ticks itself, with a mouse position of its own.
     hover.tmHint.stop();
     const QPoint onName = ScreenPointAt(Editor(), Editor().positionFromLineIndex(1, 7));
@@ -100,26 +100,26 @@ TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
     // Ctrl belongs to go to definition.
     hover.Tick(mouse, true);
     hover.Tick(mouse, true);
-    EXPECT_FALSE(IconHint->Showing);
+    EXPECT_FALSE(IconHint().Showing);
 
     hover.Tick(mouse, false);
-    EXPECT_FALSE(IconHint->Showing);
+    EXPECT_FALSE(IconHint().Showing);
     hover.Tick(mouse, false);
-    ASSERT_TRUE(IconHint->Showing);
-    EXPECT_EQ(IconHint->NamePart, " strlen ");
+    ASSERT_TRUE(IconHint().Showing);
+    EXPECT_EQ(IconHint().NamePart, " strlen ");
     const QPoint start = ScreenPointAt(Editor(), Editor().positionFromLineIndex(1, 5));
-    EXPECT_EQ(IconHint->geometry().topLeft(),
+    EXPECT_EQ(IconHint().geometry().topLeft(),
               QPoint(start.x(), start.y() - LineHeight(Editor()) - 20));
 
     hover.Tick(mouse + QPoint(3, 0), false);
-    EXPECT_FALSE(IconHint->Showing);
+    EXPECT_FALSE(IconHint().Showing);
 
     // With the call hint showing no hover hint opens.
     CaretToEnd();
     Editor().setCursorPosition(1, 12);
-    window.CodeAssist->ShowCallHint();
-    ASSERT_TRUE(ParamHint->Showing);
+    CodeAssist().ShowCallHint();
+    ASSERT_TRUE(ParamHint().Showing);
     hover.Tick(mouse, false);
     hover.Tick(mouse, false);
-    EXPECT_FALSE(IconHint->Showing);
+    EXPECT_FALSE(IconHint().Showing);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "app/MainForm.h"
+#include "codemodel/CallHints.h"
 #include "codemodel/CodeAssist.h"
 #include "codemodel/CodeInspector.h"
 #include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
+#include "codemodel/HintParam.h"
+#include "codemodel/HoverHint.h"
+#include "codemodel/IconHintX.h"
 #include "core/codemodel/ReparseTrigger.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/Document.h"
-#include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -22,22 +25,21 @@
 #include <memory>
 
 // The main window with the code aids, a fresh home and the shipped PHP function reference.
-class CodeFixture : public ::testing::Test {
+class CodeFixture : public AppFixture {
 protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    SyntaxScope syntax;
-    TMainForm window;
-
     CodeFixture() {
-        LoadVocabularies(KESTRUNE_SOURCE_DIR "/data/Patterns");
-        UseSyntaxHighlighters(*Documents);
+        app->Vocabulary.Load(KESTRUNE_SOURCE_DIR "/data/Patterns");
         // The editor reports caret moves when it updates its view, which a hidden one never does.
         window.show();
     }
 
-    TCodeInspector& Inspector() { return *window.CodeAssist->Inspector(); }
+    TCodeAssist& CodeAssist() {
+        return *window.findChild<TCodeAssist*>(QLatin1String(TCodeAssist::kName));
+    }
+    TCodeInspector& Inspector() { return *CodeAssist().Inspector(); }
     TCodeTree& Tree() { return *Inspector().vtCode; }
+    THintParam& ParamHint() { return CodeAssist().CallHints().ParamHint(); }
+    TIconHintX& IconHint() { return CodeAssist().HoverHint().IconHint(); }
 
     TDocument* Open(const QString& name, const QByteArray& text) {
         TDocument* document = Documents->OpenFile(home.Write(name, text));
@@ -49,7 +51,7 @@ protected:
 
     // The quiet period has passed since the last change: the timer re-parses.
     void Reparse() {
-        LastChangeTick = TickCount() - TCodeInspector::kQuietPeriod - 1;
+        clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
         Inspector().tmUpdateCodeTimer();
     }
     void Type(const QString& text) {

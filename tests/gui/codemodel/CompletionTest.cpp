@@ -19,7 +19,7 @@ protected:
         Reparse();
         CaretToEnd();
     }
-    TCodeCompletion& List() { return window.CodeAssist->scpCode(); }
+    TCodeCompletion& List() { return CodeAssist().scpCode(); }
     // The trigger timer ran out.
     void TriggerTimer() {
         ASSERT_TRUE(List().tmTrigger.isActive());
@@ -55,7 +55,7 @@ TEST_F(CompletionTest, ArrowOpensTheWholeListAndLettersFilterIt) {
     Type("$o->");
     TriggerTimer();
     ASSERT_TRUE(List().IsOpen());
-    EXPECT_EQ(List().VisibleInserts().size(), 4 + CompletionLite.size());
+    EXPECT_EQ(List().VisibleInserts().size(), 4 + app->Vocabulary.CompletionLite.size());
     EXPECT_EQ(List().VisibleInserts().mid(0, 4), QStringList({"Shape", "area()", "$sides", "$g"}));
     Type("ar");
     EXPECT_EQ(List().VisibleInserts().first(), "area()");
@@ -76,9 +76,9 @@ TEST_F(CompletionTest, ChoosingAFunctionPutsTheCaretInsideAndOpensTheHint) {
     int line = 0, index = 0;
     Editor().getCursorPosition(&line, &index);
     EXPECT_EQ(index, 5);
-    ASSERT_TRUE(ParamHint->Showing);
-    EXPECT_EQ(ParamHint->Description, "User function - shapes.php");
-    EXPECT_EQ(ParamHint->ParamsCurrent, "w ");
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().Description, "User function - shapes.php");
+    EXPECT_EQ(ParamHint().ParamsCurrent, "w ");
 }
 
 TEST_F(CompletionTest, ChoosingAClassInsertsItsNameOnly) {
@@ -90,7 +90,7 @@ TEST_F(CompletionTest, ChoosingAClassInsertsItsNameOnly) {
               "Shape\\style{-B} (3)");
     Key(Qt::Key_Return);
     EXPECT_EQ(LastLine(), "Shape");
-    EXPECT_FALSE(ParamHint->Showing);
+    EXPECT_FALSE(ParamHint().Showing);
 }
 
 TEST_F(CompletionTest, EndCharacterChoosesAndIsTypedAfter) {
@@ -106,7 +106,7 @@ TEST_F(CompletionTest, EndCharacterChoosesAndIsTypedAfter) {
     // "(" after a call keeps the one pair of parentheses it brought.
     Type("(");
     EXPECT_EQ(LastLine(), "$sides str_repeat()");
-    EXPECT_TRUE(ParamHint->Showing);
+    EXPECT_TRUE(ParamHint().Showing);
 }
 
 TEST_F(CompletionTest, NavigationKeysMoveTheSelection) {

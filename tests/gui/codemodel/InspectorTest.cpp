@@ -36,15 +36,19 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
     CaretToEnd();
     for (const char* key : {"$", "a", "b", "="}) {
         Type(key);
-        // Each key came less than the quiet period after the previous one.
-        LastChangeTick = TickCount() - 400;
+        // Each key comes less than the quiet period after the previous one.
+        clock.Advance(std::chrono::milliseconds(400));
         Inspector().tmUpdateCodeTimer();
         EXPECT_EQ(Tree().topLevelItemCount(), 0);
-        EXPECT_TRUE(CodeChanged);
+        EXPECT_TRUE(app->Reparse.CodeChanged());
     }
-    LastChangeTick = TickCount() - 501;
+    // Exactly the quiet period is not yet a pause.
+    clock.Advance(std::chrono::milliseconds(100));
     Inspector().tmUpdateCodeTimer();
-    EXPECT_FALSE(CodeChanged);
+    EXPECT_TRUE(app->Reparse.CodeChanged());
+    clock.Advance(std::chrono::milliseconds(1));
+    Inspector().tmUpdateCodeTimer();
+    EXPECT_FALSE(app->Reparse.CodeChanged());
     EXPECT_EQ(TopNames(Tree()),
               QStringList({"Includes", "Constants", "Variables", "Functions", "Classes"}));
     EXPECT_EQ(Node("ab")->Info.Kind, ckVariable);
@@ -217,11 +221,12 @@ TEST_F(InspectorTest, ExpandCollapseAllAndAutoExpand) {
 TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
     Open("shapes.php", kShapes);
     Reparse();
-    ASSERT_FALSE(CodeModel().Classes().empty());
-    ASSERT_EQ(DocumentHints.Find("area"), "int area ( w [, h ] ) - User function - shapes.php");
+    ASSERT_FALSE(app->CodeModel.Classes().empty());
+    ASSERT_EQ(app->Vocabulary.DocumentHints.Find("area"),
+              "int area ( w [, h ] ) - User function - shapes.php");
     Documents->CloseCurrent();
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
-    EXPECT_TRUE(CodeModel().Classes().empty());
+    EXPECT_TRUE(app->CodeModel.Classes().empty());
     // Every command does nothing now.
     Inspector().ExpandAll();
     Inspector().GotoElement(true);
@@ -229,14 +234,17 @@ TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
     Inspector().InsertIntoCode();
 }
 
-TEST(CodeAssistStart, MissingFunctionReferenceIsReportedAtStart) {
+TEST(CodeAssistStart, MissingFunctionReferenceIsReportedOverTheShownWindow) {
     TempHome home;
     ScriptedDialogsScope dialogs;
-    TMainForm window;
+    const std::unique_ptr<TApp> app = BuildApp({home.Path()});
+    EXPECT_EQ(app->Vocabulary.PhpHints.Count(), 0);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    app->MainForm->show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialogs->messages,
               QStringList({QString("Не найден файл \"%1\" подсказки работать не будут.\t")
                                .arg(home.File("Patterns/phphints.dat"))}));
-    EXPECT_EQ(PhpHints.Count(), 0);
 }
 
 TEST_F(InspectorTest, InPlaceEditRenamesTheDeclaration) {

@@ -51,7 +51,7 @@ TEST_F(CommandTableTest, EveryActionHasItsCaptionHintShortcutCategoryAndRule) {
         SCOPED_TRACE(row.name);
         QAction* action = actions[i]; // table order is the action list order
         ExpectDeclared(action, row);
-        EXPECT_EQ(Command(row.name), action);
+        EXPECT_EQ(commands.Command(row.name), action);
         for (int s = 0; s < 4; ++s) {
             commands.Update(states[s]);
             EXPECT_EQ(action->isEnabled(), row.enabled[s] == '+') << "state " << s;
@@ -68,16 +68,16 @@ TEST_F(CommandTableTest, ABookmarkChecksItsToggleAndEnablesItsGoTo) {
         SCOPED_TRACE(n);
         const QString toggle =
             (n < 2 ? "actToggleBookmark" : "actToggleBookMark") + QString::number(n);
-        EXPECT_TRUE(Command(toggle)->isCheckable());
-        EXPECT_EQ(Command(toggle)->isChecked(), n == 3);
-        EXPECT_EQ(Command("actGotoBookmark" + QString::number(n))->isEnabled(), n == 3);
+        EXPECT_TRUE(commands.Command(toggle)->isCheckable());
+        EXPECT_EQ(commands.Command(toggle)->isChecked(), n == 3);
+        EXPECT_EQ(commands.Command("actGotoBookmark" + QString::number(n))->isEnabled(), n == 3);
     }
     // Without a document the toggles are unchecked and the go-to commands disabled.
     state.HasDocument = false;
     commands.Update(state);
-    EXPECT_FALSE(Command("actToggleBookMark3")->isChecked());
-    EXPECT_TRUE(Command("actToggleBookMark3")->isEnabled());
-    EXPECT_FALSE(Command("actGotoBookmark3")->isEnabled());
+    EXPECT_FALSE(commands.Command("actToggleBookMark3")->isChecked());
+    EXPECT_TRUE(commands.Command("actToggleBookMark3")->isEnabled());
+    EXPECT_FALSE(commands.Command("actGotoBookmark3")->isEnabled());
 }
 
 TEST_F(CommandTableTest, NavigationFollowsTheHistory) {
@@ -85,8 +85,8 @@ TEST_F(CommandTableTest, NavigationFollowsTheHistory) {
     TCommandState state;
     state.CanGoBack = true;
     commands.Update(state);
-    EXPECT_TRUE(Command("actPrevNavItem")->isEnabled());
-    EXPECT_FALSE(Command("actNextNavItem")->isEnabled());
+    EXPECT_TRUE(commands.Command("actPrevNavItem")->isEnabled());
+    EXPECT_FALSE(commands.Command("actNextNavItem")->isEnabled());
 }
 
 TEST_F(CommandTableTest, ChecksFollowTheCurrentEditor) {
@@ -94,14 +94,14 @@ TEST_F(CommandTableTest, ChecksFollowTheCurrentEditor) {
     TCommandState state = Unmodified();
     state.WordWrap = true;
     commands.Update(state);
-    EXPECT_TRUE(Command("actWordWrap")->isChecked());
-    EXPECT_FALSE(Command("actSpecChars")->isChecked());
+    EXPECT_TRUE(commands.Command("actWordWrap")->isChecked());
+    EXPECT_FALSE(commands.Command("actSpecChars")->isChecked());
     state.WordWrap = false;
     state.SpecialChars = true;
     commands.Update(state);
-    EXPECT_FALSE(Command("actWordWrap")->isChecked());
-    EXPECT_TRUE(Command("actSpecChars")->isChecked());
-    EXPECT_TRUE(Command("actFindFiles")->isCheckable());
+    EXPECT_FALSE(commands.Command("actWordWrap")->isChecked());
+    EXPECT_TRUE(commands.Command("actSpecChars")->isChecked());
+    EXPECT_TRUE(commands.Command("actFindFiles")->isCheckable());
 }
 
 TEST_F(CommandTableTest, ACommandWithNothingToRunStaysDisabled) {
@@ -112,8 +112,8 @@ TEST_F(CommandTableTest, ACommandWithNothingToRunStaysDisabled) {
     int runs = 0;
     commands.Handle("actFind", &window, [&runs] { ++runs; });
     commands.Update(Selected());
-    EXPECT_TRUE(Command("actFind")->isEnabled());
-    Command("actFind")->trigger();
+    EXPECT_TRUE(commands.Command("actFind")->isEnabled());
+    commands.Command("actFind")->trigger();
     EXPECT_EQ(runs, 1);
 }
 
@@ -137,17 +137,26 @@ TEST_F(CommandTableTest, ASubmenuCanRunOnceFilledOrHoldingACommandThatCan) {
     EXPECT_EQ(filled, QStringList{"opened"});
 }
 
+TEST_F(CommandTableTest, WiringAnUnknownNameFailsInEveryBuild) {
+    EXPECT_THROW(commands.Handle("actNoSuchCommand", &window, [] {}), std::logic_error);
+    EXPECT_THROW(commands.Fill("miNoSuchMenu", &window, [](QMenu*) {}), std::logic_error);
+    // A command is no submenu to fill.
+    EXPECT_THROW(commands.Fill("actFind", &window, [](QMenu*) {}), std::logic_error);
+    commands.Update(Selected());
+    EXPECT_FALSE(commands.Command("actFind")->isEnabled());
+}
+
 TEST_F(CommandTableTest, StateChangesAreEvaluatedOnceTheEventLoopRuns) {
     HandleAll();
     TCommandState state;
     commands.SetStateSource([&state] { return state; });
     commands.Update();
-    EXPECT_FALSE(Command("actFind")->isEnabled());
+    EXPECT_FALSE(commands.Command("actFind")->isEnabled());
     state = Unmodified();
     commands.ScheduleUpdate();
-    EXPECT_FALSE(Command("actFind")->isEnabled());
+    EXPECT_FALSE(commands.Command("actFind")->isEnabled());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Command("actFind")->isEnabled());
+    EXPECT_TRUE(commands.Command("actFind")->isEnabled());
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 #include "app/MainForm.h"
 #include "app/MainLayout.h"
 #include "documents/Document.h"
-#include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
-#include "support/MainWindowFixture.h"
+#include "support/AppFixture.h"
 #include "ui/Commands.h"
 
 #include <QApplication>
@@ -20,15 +19,13 @@
 
 namespace {
 
-class EditingCommandsTest : public MainWindowFixture {
+class EditingCommandsTest : public AppFixture {
 protected:
-    void SetUp() override { UseSyntaxHighlighters(*Documents); }
-
     TDocument* Open(const QByteArray& bytes, const QString& name = "a.php") {
-        return MainWindowFixture::Open(name, bytes);
+        return AppFixture::Open(name, bytes);
     }
     void ShowActive() {
-        MainWindowFixture::ShowActive();
+        AppFixture::ShowActive();
         Editor()->setFocus();
     }
     std::pair<int, int> Caret() const {
@@ -48,7 +45,7 @@ TEST_F(EditingCommandsTest, AltDigitTogglesABookmarkAndItsMenuEntryShowsTheCheck
 
     QTest::keyClick(Editor(), Qt::Key_3, Qt::AltModifier);
     EXPECT_TRUE(Documents->Current()->IsBookmarkSet(3));
-    QMenu* toggles = window.Layout->actlMain->Menu("miToggleBookmarks");
+    QMenu* toggles = app->Commands->Menu("miToggleBookmarks");
     emit toggles->aboutToShow();
     EXPECT_TRUE(Command("actToggleBookMark3")->isChecked());
     EXPECT_TRUE(toggles->actions().contains(Command("actToggleBookMark3")));
@@ -83,7 +80,7 @@ TEST_F(EditingCommandsTest, BookmarkCommandsOfTheMenus) {
 
 TEST_F(EditingCommandsTest, SelectionModeItemsFollowTheCurrentEditor) {
     TDocument* first = Open("abc\r\n");
-    QMenu* modes = window.Layout->actlMain->Menu("miSelectionMode");
+    QMenu* modes = app->Commands->Menu("miSelectionMode");
     Run("miSelColumns");
     EXPECT_EQ(first->SelectionMode(), SelMode::Columns);
     emit modes->aboutToShow();
@@ -174,10 +171,10 @@ TEST_F(EditingCommandsTest, SpecialCharactersCheckFollowsTheCurrentDocument) {
     Run("actSpecChars");
     EXPECT_NE(first->Editor->whitespaceVisibility(), QsciScintilla::WsInvisible);
     Open("b\r\n", "b.php");
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_FALSE(Command("actSpecChars")->isChecked());
     first->Activate();
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_TRUE(Command("actSpecChars")->isChecked());
 }
 

@@ -6,7 +6,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "gui/commands/CommandRows.h"
-#include "support/MainWindowFixture.h"
+#include "support/AppFixture.h"
 #include "ui/Commands.h"
 #include "ui/EditorMenu.h"
 
@@ -19,18 +19,18 @@
 
 namespace {
 
-using MainFormCommandsTest = MainWindowFixture;
+using MainFormCommandsTest = AppFixture;
 
 TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
     // What later work will run: a no-op here, so every rule can be seen.
-    for (QAction* action : window.Layout->actlMain->TableActions())
-        window.Layout->actlMain->Handle(action->objectName(), &window, [] {});
+    for (QAction* action : app->Commands->TableActions())
+        app->Commands->Handle(action->objectName(), &window, [] {});
     QApplication::clipboard()->setText("pasted");
 
     std::vector<QString> seen[4];
     auto record = [&](int state) {
-        window.Layout->actlMain->Update();
-        for (QAction* action : window.Layout->actlMain->TableActions())
+        app->Commands->Update();
+        for (QAction* action : app->Commands->TableActions())
             seen[state].push_back(action->isEnabled() ? "+" : "-");
     };
     record(0);
@@ -44,7 +44,7 @@ TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
     Editor()->selectAll();
     record(3);
 
-    const QList<QAction*> actions = window.Layout->actlMain->TableActions();
+    const QList<QAction*> actions = app->Commands->TableActions();
     ASSERT_EQ(actions.size(), qsizetype(std::size(kTable)));
     for (size_t i = 0; i < std::size(kTable); ++i) {
         SCOPED_TRACE(kTable[i].name);
@@ -56,7 +56,7 @@ TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
 
 TEST_F(MainFormCommandsTest, OnlyCommandsThatCanRunAreEnabled) {
     Open("a.php", "<?php\r\n");
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     for (const char* name : {"actFileNew", "actFileOpen", "actFileSaveAs", "actExit", "actClose",
                              "actCloseAll", "actDuplicate", "actPrevWindow", "actNextWindow",
                              "actWordWrap", "miTabsToSpaces", "miSpacesToTabs", "miShowIndent",
@@ -82,22 +82,22 @@ TEST_F(MainFormCommandsTest, FileAndWindowCommandsRunThroughTheirActions) {
 
 TEST_F(MainFormCommandsTest, WordWrapAndIndentGuidesSwitchTheCurrentEditor) {
     Open("a.php", "<?php\r\n");
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_FALSE(Command("actWordWrap")->isChecked());
     Run("actWordWrap");
     EXPECT_EQ(Editor()->wrapMode(), QsciScintilla::WrapWord);
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_TRUE(Command("actWordWrap")->isChecked());
 
     const bool guides = Editor()->indentationGuides();
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_EQ(Command("miShowIndent")->isChecked(), guides);
     Run("miShowIndent");
     EXPECT_EQ(Editor()->indentationGuides(), !guides);
 
     // A second document has its own settings; the check marks follow the current one.
     Documents->NewDocument();
-    window.Layout->actlMain->Update();
+    app->Commands->Update();
     EXPECT_FALSE(Command("actWordWrap")->isChecked());
 }
 

@@ -4,6 +4,7 @@
 #include "app/Docks.h"
 #include "app/MainForm.h"
 #include "app/Toolbars.h"
+#include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 #include "ui/Commands.h"
@@ -23,11 +24,8 @@
 
 namespace {
 
-class MainLayoutTest : public ::testing::Test {
+class MainLayoutTest : public AppFixture {
 protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    TMainForm window;
     TMainLayout& layout = *window.Layout;
     TDocks& docks = *layout.Docks;
 

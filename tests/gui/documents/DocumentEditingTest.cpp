@@ -2,14 +2,11 @@
 #include "core/editing/HtmlFormatting.h"
 #include "core/settings/Options.h"
 #include "documents/Document.h"
-#include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "documents/aids/MarkedLines.h"
 #include "settings/EditorOptions.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SyntaxScope.h"
-#include "support/TempHome.h"
+#include "support/AppFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,10 +18,9 @@ namespace {
 using Sci = QsciScintillaBase;
 
 // The editing operations and aids as a document of the main window has them.
-class DocumentEditingTest : public ::testing::Test {
+class DocumentEditingTest : public AppFixture {
 protected:
     void SetUp() override {
-        UseSyntaxHighlighters(*Documents);
         window.resize(900, 600);
         window.show();
         document = Documents->NewDocument();
@@ -41,10 +37,6 @@ protected:
         QApplication::sendEvent(editor->viewport(), &press);
     }
 
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    SyntaxScope syntax;
-    TMainForm window;
     TDocument* document = nullptr;
     QsciScintilla* editor = nullptr;
 };

@@ -1,11 +1,12 @@
-#include "documents/DocumentHighlighting.h"
+// The documents of the main window get their highlighters from the file's type, and the
+// "Тип документа" menu changes the current one's.
 #include "app/MainForm.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/Syntax.h"
+#include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
 
 #include <QMenu>
@@ -14,16 +15,11 @@
 
 namespace {
 
-class DocumentHighlightingTest : public ::testing::Test {
+class DocumentHighlightingTest : public AppFixture {
 protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    SyntaxScope syntax;
-    TMainForm window;
-
-    DocumentHighlightingTest() { UseSyntaxHighlighters(*Documents); }
-
-    int TypeOf(const TDocument* document) const { return DocumentTypeOf(*document->Editor); }
+    int TypeOf(const TDocument* document) const {
+        return DocumentTypeOf(*Syntax, *document->Editor);
+    }
 };
 
 } // namespace
@@ -58,8 +54,7 @@ TEST_F(DocumentHighlightingTest, TheSqlSchemeWaitsForTheFirstSqlDocument) {
 
 TEST_F(DocumentHighlightingTest, ADuplicateKeepsTheTypeChosenByHand) {
     TDocument* original = Documents->OpenFile(home.Write("a.php", "<?php\r\n"));
-    QMenu menu;
-    FillCurrentDocumentTypeMenu(menu);
+    QMenu& menu = *app->Commands->Menu("miDocType");
     menu.actions()[6]->trigger(); // "Java Script"
     EXPECT_EQ(TypeOf(original), 4);
     EXPECT_EQ(original->FileName, home.File("a.php"));

@@ -11,7 +11,7 @@ using DocumentTypeMenuTest = SyntaxFixture;
 TEST_F(DocumentTypeMenuTest, ItemsAreOneRadioGroupInMenuOrder) {
     QsciScintilla editor;
     QMenu menu;
-    FillDocumentTypeMenu(menu, [&] { return &editor; }, {});
+    FillDocumentTypeMenu(menu, *syntax, [&] { return &editor; }, {});
     QStringList captions;
     for (QAction* action : menu.actions())
         captions << (action->isSeparator() ? "-" : action->text());
@@ -28,11 +28,11 @@ TEST_F(DocumentTypeMenuTest, ItemsAreOneRadioGroupInMenuOrder) {
 
 TEST_F(DocumentTypeMenuTest, DefaultTextRemovesHighlightingAndIsThenChecked) {
     QsciScintilla editor;
-    ApplyHighlighter(editor, 0);
+    ApplyHighlighter(*syntax, editor, 0);
     int changes = 0;
     QMenu menu;
     FillDocumentTypeMenu(
-        menu, [&] { return &editor; }, [&] { ++changes; });
+        menu, *syntax, [&] { return &editor; }, [&] { ++changes; });
     emit menu.aboutToShow();
     EXPECT_TRUE(menu.actions()[2]->isChecked());
 
@@ -44,7 +44,7 @@ TEST_F(DocumentTypeMenuTest, DefaultTextRemovesHighlightingAndIsThenChecked) {
     EXPECT_FALSE(menu.actions()[2]->isChecked());
 
     menu.actions()[9]->trigger();
-    EXPECT_EQ(DocumentTypeOf(editor), 7);
+    EXPECT_EQ(DocumentTypeOf(*syntax, editor), 7);
     EXPECT_TRUE(syntax->SchemeLoaded[7]);
     emit menu.aboutToShow();
     EXPECT_TRUE(menu.actions()[9]->isChecked());
@@ -53,11 +53,11 @@ TEST_F(DocumentTypeMenuTest, DefaultTextRemovesHighlightingAndIsThenChecked) {
 TEST_F(DocumentTypeMenuTest, OpeningChecksTheCurrentEditorsType) {
     QsciScintilla php;
     QsciScintilla xml;
-    ApplyHighlighter(php, 0);
-    ApplyHighlighter(xml, 6);
+    ApplyHighlighter(*syntax, php, 0);
+    ApplyHighlighter(*syntax, xml, 6);
     QsciScintilla* current = &php;
     QMenu menu;
-    FillDocumentTypeMenu(menu, [&] { return current; }, {});
+    FillDocumentTypeMenu(menu, *syntax, [&] { return current; }, {});
     emit menu.aboutToShow();
     EXPECT_TRUE(menu.actions()[2]->isChecked());
     current = &xml;
@@ -66,6 +66,6 @@ TEST_F(DocumentTypeMenuTest, OpeningChecksTheCurrentEditorsType) {
 
     current = nullptr;
     menu.actions()[5]->trigger();
-    EXPECT_EQ(DocumentTypeOf(php), 0);
-    EXPECT_EQ(DocumentTypeOf(xml), 6);
+    EXPECT_EQ(DocumentTypeOf(*syntax, php), 0);
+    EXPECT_EQ(DocumentTypeOf(*syntax, xml), 6);
 }

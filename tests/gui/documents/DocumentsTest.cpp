@@ -1,7 +1,7 @@
 #include "documents/Documents.h"
 #include "app/MainForm.h"
 #include "documents/Document.h"
-#include "support/MainWindowFixture.h"
+#include "support/AppFixture.h"
 #include "support/Unprivileged.h"
 
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 
 namespace {
 
-class DocumentsTest : public MainWindowFixture {
+class DocumentsTest : public AppFixture {
 protected:
     QStringList Names() const {
         QStringList names;
@@ -206,16 +206,23 @@ TEST_F(DocumentsTest, TypedBracketGetsItsPartnerOnlyInDocumentEditors) {
     QLineEdit other;
     QTest::keyClicks(&other, "(");
     EXPECT_EQ(other.text(), QString("("));
+
+    // Each opener has its own switch in the settings.
+    Options->AutoClose = {true, false, true, false, true};
+    document->Editor->clear();
+    QTest::keyClicks(document->Editor, "[{\"");
+    EXPECT_EQ(document->Editor->text(), QString("[{\"}"));
 }
 
 TEST(MainForm, CommandLineFileOpensOnFirstShow) {
     TempHome home;
     ScriptedDialogsScope dialogs;
     const QString path = home.Write("start.php", "<?php\n");
-    TMainForm started(path);
-    started.show();
-    ASSERT_TRUE(Documents->HasDocuments());
-    EXPECT_EQ(Documents->Current()->FileName, path);
+    const std::unique_ptr<TApp> app = BuildApp({home.Path(), path});
+    EXPECT_FALSE(app->Documents->HasDocuments());
+    app->MainForm->show();
+    ASSERT_TRUE(app->Documents->HasDocuments());
+    EXPECT_EQ(app->Documents->Current()->FileName, path);
 }
 
 } // namespace

@@ -118,13 +118,13 @@ TEST_F(HighlighterTokenTest, EveryTypeNamesTheAttributeAndTokenOfItsSample) {
     for (const SampleCase& c : SampleCases()) {
         QsciScintilla editor;
         editor.setText(Sample(c.file));
-        ApplyHighlighter(editor, c.type);
+        ApplyHighlighter(*syntax, editor, c.type);
         for (const Probe& p : c.probes) {
             const QString expected = QString::fromUtf8(p.token);
             const int start = static_cast<int>(editor.text(p.line).indexOf(expected));
             ASSERT_GE(start, 0) << c.file << " " << p.token;
             const HighlighterToken token =
-                TokenAt(editor, p.line, start + static_cast<int>(expected.size()) / 2);
+                TokenAt(*syntax, editor, p.line, start + static_cast<int>(expected.size()) / 2);
             const std::string where = std::string(c.file) + " " + p.token;
             EXPECT_EQ(token.AttributeName.toStdString(), p.attribute) << where;
             EXPECT_EQ(token.Token.toStdString(), p.token) << where;
@@ -137,17 +137,17 @@ TEST_F(HighlighterTokenTest, EveryTypeNamesTheAttributeAndTokenOfItsSample) {
 TEST_F(HighlighterTokenTest, BlanksPlainTextAndPositionsOffTheLineGiveNoName) {
     QsciScintilla editor;
     editor.setText("<?php\n$a  = 1;\n");
-    ApplyHighlighter(editor, 0);
-    EXPECT_EQ(TokenAt(editor, 1, 2).AttributeName, "Space");
-    EXPECT_EQ(TokenAt(editor, 1, 2).Token, "  ");
-    EXPECT_TRUE(TokenAt(editor, 1, 8).Token.isEmpty()); // past the line's end
-    EXPECT_TRUE(TokenAt(editor, 9, 0).Token.isEmpty());
+    ApplyHighlighter(*syntax, editor, 0);
+    EXPECT_EQ(TokenAt(*syntax, editor, 1, 2).AttributeName, "Space");
+    EXPECT_EQ(TokenAt(*syntax, editor, 1, 2).Token, "  ");
+    EXPECT_TRUE(TokenAt(*syntax, editor, 1, 8).Token.isEmpty()); // past the line's end
+    EXPECT_TRUE(TokenAt(*syntax, editor, 9, 0).Token.isEmpty());
 
     const long position = editor.positionFromLineIndex(1, 1);
-    EXPECT_EQ(TokenAtPosition(editor, position).Token, "$a");
+    EXPECT_EQ(TokenAtPosition(*syntax, editor, position).Token, "$a");
 
-    ApplyHighlighter(editor, PlainTextType);
-    const HighlighterToken plain = TokenAt(editor, 1, 0);
+    ApplyHighlighter(*syntax, editor, PlainTextType);
+    const HighlighterToken plain = TokenAt(*syntax, editor, 1, 0);
     EXPECT_TRUE(plain.Token.isEmpty());
     EXPECT_TRUE(plain.AttributeName.isEmpty());
 }
@@ -158,7 +158,7 @@ TEST_F(HighlighterTokenTest, EveryTypeIsVisiblyHighlighted) {
         QsciScintilla editor;
         editor.resize(700, 500);
         editor.setText(Sample(c.file));
-        ApplyHighlighter(editor, c.type);
+        ApplyHighlighter(*syntax, editor, c.type);
         const QImage image = editor.grab().toImage();
         QHash<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ProgramHome.h"
 #include "documents/Syntax.h"
 
 #include <QDir>
@@ -18,11 +17,8 @@ protected:
 
     SyntaxFixture() {
         QDir(home.path()).mkpath("Syntax");
-        SetProgramHome(home.path());
-        syntax = std::make_unique<TSyntax>();
-        Syntax = syntax.get();
+        syntax = std::make_unique<TSyntax>(home.path());
     }
-    ~SyntaxFixture() override { Syntax = nullptr; }
 
     void PutScheme(const QString& fileName, const QByteArray& text) {
         QFile file(home.filePath("Syntax/" + fileName));

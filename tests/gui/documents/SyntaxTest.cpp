@@ -20,7 +20,7 @@ using SyntaxTest = SyntaxFixture;
 
 TEST_F(SyntaxTest, SchemeIsReadWhenTheTypeIsFirstNeededAndOnlyThen) {
     QsciScintilla php;
-    ApplyHighlighter(php, 0);
+    ApplyHighlighter(*syntax, php, 0);
     EXPECT_TRUE(syntax->SchemeLoaded[0]);
     for (int i = 1; i < DocumentTypeCount; ++i)
         EXPECT_FALSE(syntax->SchemeLoaded[i]) << i;
@@ -28,13 +28,13 @@ TEST_F(SyntaxTest, SchemeIsReadWhenTheTypeIsFirstNeededAndOnlyThen) {
     // Written after start-up: only a lazy read can see it.
     PutScheme("SQL.ini", "[Comment]\r\nForeground=255\r\n");
     QsciScintilla sql;
-    ApplyHighlighter(sql, 7);
+    ApplyHighlighter(*syntax, sql, 7);
     EXPECT_TRUE(syntax->SchemeLoaded[7]);
     EXPECT_EQ(Fore(sql, kSqlComment), 0x0000FF);
 
     // Read once: later changes to the file wait for the options dialog.
     PutScheme("SQL.ini", "[Comment]\r\nForeground=65280\r\n");
-    ApplyHighlighter(sql, 7);
+    ApplyHighlighter(*syntax, sql, 7);
     EXPECT_EQ(Fore(sql, kSqlComment), 0x0000FF);
 }
 
@@ -45,7 +45,7 @@ TEST_F(SyntaxTest, ASchemeWithOnlyCommentForegroundChangesOnlyThatColour) {
     untouched.setLexer(reference.Lexer());
 
     QsciScintilla editor;
-    ApplyHighlighter(editor, 0);
+    ApplyHighlighter(*syntax, editor, 0);
     Scheme expected = DefaultScheme(0);
     expected[0].Foreground = 255;
     EXPECT_EQ(syntax->Highlighter(0)->Attributes(), expected);
@@ -62,8 +62,8 @@ TEST_F(SyntaxTest, ASchemeWithOnlyCommentForegroundChangesOnlyThatColour) {
 TEST_F(SyntaxTest, DocumentsOfOneTypeShareItsHighlighter) {
     QsciScintilla first;
     QsciScintilla second;
-    ApplyHighlighter(first, 0);
-    ApplyHighlighter(second, 0);
+    ApplyHighlighter(*syntax, first, 0);
+    ApplyHighlighter(*syntax, second, 0);
     EXPECT_EQ(first.lexer(), second.lexer());
 
     THighlighter* php = syntax->Highlighter(0);
@@ -105,7 +105,7 @@ TEST_F(SyntaxTest, TheEditorFontAppliesToEveryStyleWithTheAttributeStyleBits) {
     QFont font("DejaVu Sans Mono");
     font.setPointSize(13);
     editor.setFont(font);
-    ApplyHighlighter(editor, 0);
+    ApplyHighlighter(*syntax, editor, 0);
     auto family = [&](int style) {
         char name[128] = {};
         editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, style, name);
@@ -133,10 +133,10 @@ TEST_F(SyntaxTest, TheEditorFontAppliesToEveryStyleWithTheAttributeStyleBits) {
     EXPECT_TRUE(bold(kPhpKeyword));
     QsciScintilla other;
     other.setFont(font);
-    ApplyHighlighter(other, 0);
+    ApplyHighlighter(*syntax, other, 0);
     EXPECT_EQ(size(kPhpComment), 15);
 
-    ApplyHighlighter(editor, PlainTextType);
+    ApplyHighlighter(*syntax, editor, PlainTextType);
     EXPECT_EQ(editor.lexer(), nullptr);
     EXPECT_EQ(family(QsciScintillaBase::STYLE_DEFAULT), "DejaVu Sans Mono");
     EXPECT_EQ(size(QsciScintillaBase::STYLE_DEFAULT), 15);

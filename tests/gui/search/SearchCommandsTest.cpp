@@ -4,6 +4,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "search/FileResultList.h"
+#include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 
@@ -16,12 +17,9 @@
 
 namespace {
 
-class SearchCommandsTest : public ::testing::Test {
+class SearchCommandsTest : public AppFixture {
 protected:
-    TempHome home;
-    ScriptedDialogsScope dialogs;
-    TMainForm window;
-    TSearchCommands commands{&window};
+    TSearchCommands commands{&window, *Documents, *Options};
 
     std::pair<int, int> Caret(QsciScintilla* editor) {
         int line, index;

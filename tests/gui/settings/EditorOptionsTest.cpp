@@ -169,11 +169,3 @@ TEST_F(EditorOptionsTest, LexerStylesTakeTheFontAndKeepTheirWeight) {
     EXPECT_FALSE(lexer.font(QsciLexerCPP::Comment).bold());
     editor.setLexer(nullptr);
 }
-
-TEST_F(EditorOptionsTest, AutoCloseSwitchesComeFromTheSettings) {
-    EXPECT_EQ(AutoCloseSwitches(), (std::array<bool, 5>{true, true, true, true, true}));
-    TOptions options = Read("cb_2=0\r\ncb_4=0\r\n");
-    Options = &options;
-    EXPECT_EQ(AutoCloseSwitches(), (std::array<bool, 5>{true, false, true, false, true}));
-    Options = nullptr;
-}

@@ -10,7 +10,7 @@ protected:
         EditorFixture::SetUp();
         // Line 1: code brackets around a string holding a bracket; line 2: a comment.
         SetText("<?php\r\n$a = f(\"(x\", $b[1]);\r\n// (c)\r\n?>\r\n");
-        highlight = new BracketHighlight(editor.get());
+        highlight = new BracketHighlight(editor.get(), *syntax);
     }
     long At(int line, int index) const { return editor->positionFromLineIndex(line, index); }
     void CaretTo(int line, int index) {

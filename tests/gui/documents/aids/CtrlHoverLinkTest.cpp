@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         SetText("<?php\r\n$total = count($items) + Жук(\"text\");\r\n?>\r\n");
-        link = new CtrlHoverLink(editor.get());
+        link = new CtrlHoverLink(editor.get(), *syntax);
     }
     QString Linked() const {
         return link->LinkShown() ? editor->text(int(link->LinkStart()),

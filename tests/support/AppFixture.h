@@ -1,33 +1,43 @@
 #pragma once
 
+#include "app/Composition.h"
 #include "app/MainForm.h"
-#include "app/MainLayout.h"
+#include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/Syntax.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SyntaxScope.h"
 #include "support/TempHome.h"
+#include "ui/App.h"
 #include "ui/Commands.h"
 
 #include <QApplication>
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
+#include <memory>
 
-// The real main window over a fresh home, with the application's highlighters and the dialogs
-// answered by the test.
-class MainWindowFixture : public ::testing::Test {
+// The application as the program builds it, over a fresh home, with a clock that moves only when
+// the test says and the dialogs answered by the test.
+class AppFixture : public ::testing::Test {
 protected:
     TempHome home;
     ScriptedDialogsScope dialogs;
-    SyntaxScope syntax;
-    TMainForm window;
+    ManualClock clock;
+    std::unique_ptr<TApp> app = BuildApp({home.Path(), {}, &clock});
+    TMainForm& window = *app->MainForm;
+    // The stores under their usual names.
+    TDocuments* Documents = app->Documents.get();
+    TOptions* Options = app->Options.get();
+    TSyntax* Syntax = app->Syntax.get();
 
     // Writes a file into the home and opens it.
     TDocument* Open(const QString& name, const QByteArray& bytes) {
         return Documents->OpenFile(home.Write(name, bytes));
     }
     QsciScintilla* Editor() const { return Documents->Current()->Editor; }
+    QAction* Command(const char* name) const { return app->Commands->Command(name); }
     void ShowActive() {
         window.show();
         QApplication::setActiveWindow(&window);
@@ -35,7 +45,7 @@ protected:
     }
     // A command's enabled state, brought up to date first as user input does.
     bool Enabled(const char* name) {
-        window.Layout->actlMain->Update();
+        app->Commands->Update();
         return Command(name)->isEnabled();
     }
     // Runs a command as the user would.

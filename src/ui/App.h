@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/codemodel/ReparseTrigger.h"
+#include "core/codemodel/Vocabulary.h"
+#include "core/php/PHPDefinition.h"
+
+#include <QString>
+#include <memory>
+
+class QComboBox;
+class QMainWindow;
+class TClock;
+class TCommands;
+class TDockPanel;
+class TDocuments;
+class TEditorMenu;
+class TExplorerPanel;
+class TMainForm;
+class TOptions;
+class TResultsPanel;
+class TSyntax;
+
+// The places of the main window that the subsystems fill; all of them belong to the window.
+struct TWorkbench {
+    QMainWindow* Window = nullptr;
+    TDockPanel* dpMyComputer = nullptr; // prepared files
+    TDockPanel* dpCode = nullptr;       // code inspector
+    TDockPanel* dpProject = nullptr;    // project tree
+    TDockPanel* dpLibrary = nullptr;    // snippet library
+    TResultsPanel* dpResult = nullptr;
+    TExplorerPanel* pnlExplorer = nullptr;
+    // The context menu of every editor.
+    TEditorMenu* EditorMenu = nullptr;
+    QComboBox* cbWorkingSet = nullptr;
+};
+
+// The application object: every store and service of the program with its owner and lifetime.
+// BuildApp (app/Composition.h) creates it, for the program and for the widget tests alike, and
+// hands it to each subsystem's wiring function, which takes from it what the subsystem needs.
+//
+// Members are freed in reverse order: the documents first, then the main window with its
+// commands and panels, the code model and vocabularies, the highlighters the editors used to the
+// end, and last the settings.
+class TApp {
+public:
+    TApp(QString home, const TClock& clock);
+    ~TApp();
+    TApp(const TApp&) = delete;
+    TApp& operator=(const TApp&) = delete;
+
+    // The program home: Settings.ini and the data folders.
+    const QString Home;
+    // Home + "/" + relative.
+    QString HomePath(const QString& relative) const;
+    // The clock of every timed rule (re-parse pause, run time limits).
+    const TClock& Clock;
+
+    std::unique_ptr<TOptions> Options;
+    std::unique_ptr<TSyntax> Syntax;
+    TPHPDefinition CodeModel;
+    TVocabulary Vocabulary;
+    TReparseTrigger Reparse;
+
+    std::unique_ptr<TMainForm> MainForm;
+    // The open documents go before the window that shows their editors.
+    std::unique_ptr<TDocuments> Documents;
+    // Owned by the main window.
+    TCommands* Commands = nullptr;
+    TWorkbench Workbench;
+};
