@@ -27,35 +27,35 @@ QImage DigitPicture(int digit) {
 
 } // namespace
 
-Bookmarks::Bookmarks(QsciScintilla* editor) : QObject(editor), editor_(editor) {
+Bookmarks::Bookmarks(QsciScintilla* editor) : QObject(editor), m_editor(editor) {
     for (int n = 0; n < kBookmarkSlotCount; ++n)
-        markers_[n] = editor_->markerDefine(DigitPicture(n));
+        m_markers[n] = m_editor->markerDefine(DigitPicture(n));
 }
 
 TextPlace Bookmarks::Caret() const {
     TextPlace caret;
-    editor_->getCursorPosition(&caret.line, &caret.column);
+    m_editor->getCursorPosition(&caret.line, &caret.column);
     return caret;
 }
 
 BookmarkSlots Bookmarks::Places() const {
     BookmarkSlots places;
     for (int n = 0; n < kBookmarkSlotCount; ++n)
-        if (slots_[n].handle >= 0)
-            if (const int line = editor_->markerLine(slots_[n].handle); line >= 0)
-                places[n] = TextPlace{line, slots_[n].column};
+        if (m_slots[n].handle >= 0)
+            if (const int line = m_editor->markerLine(m_slots[n].handle); line >= 0)
+                places[n] = TextPlace{line, m_slots[n].column};
     return places;
 }
 
 void Bookmarks::Set(int n, TextPlace place) {
     Clear(n);
-    slots_[n] = {editor_->markerAdd(place.line, markers_[n]), place.column};
+    m_slots[n] = {m_editor->markerAdd(place.line, m_markers[n]), place.column};
 }
 
 void Bookmarks::Clear(int n) {
-    if (slots_[n].handle >= 0)
-        editor_->markerDeleteHandle(slots_[n].handle);
-    slots_[n] = {};
+    if (m_slots[n].handle >= 0)
+        m_editor->markerDeleteHandle(m_slots[n].handle);
+    m_slots[n] = {};
 }
 
 void Bookmarks::ToggleBookmark() {
@@ -82,20 +82,20 @@ void Bookmarks::GotoBookmarkN(int n) {
         return;
     const TextPlace place = *Places()[n];
     int endLine, endIndex;
-    editor_->lineIndexFromPosition(
-        int(editor_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, place.line)), &endLine,
+    m_editor->lineIndexFromPosition(
+        int(m_editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, place.line)), &endLine,
         &endIndex);
-    editor_->setCursorPosition(place.line, qMin(place.column, endIndex));
-    editor_->ensureCursorVisible();
+    m_editor->setCursorPosition(place.line, qMin(place.column, endIndex));
+    m_editor->ensureCursorVisible();
 }
 
 void Bookmarks::NextBookmark() {
-    if (const auto n = NextBookmarkSlot(Places(), Caret(), editor_->lines()))
+    if (const auto n = NextBookmarkSlot(Places(), Caret(), m_editor->lines()))
         GotoBookmarkN(*n);
 }
 
 void Bookmarks::PrevBookmark() {
-    if (const auto n = PrevBookmarkSlot(Places(), Caret(), editor_->lines()))
+    if (const auto n = PrevBookmarkSlot(Places(), Caret(), m_editor->lines()))
         GotoBookmarkN(*n);
 }
 

@@ -37,7 +37,7 @@ private:
     void Set(int n, TextPlace place);
     void Clear(int n);
 
-    QsciScintilla* editor_;
-    std::array<int, kBookmarkSlotCount> markers_{};
-    std::array<Slot, kBookmarkSlotCount> slots_{};
+    QsciScintilla* m_editor;
+    std::array<int, kBookmarkSlotCount> m_markers{};
+    std::array<Slot, kBookmarkSlotCount> m_slots{};
 };

@@ -30,62 +30,62 @@ long ShiftKey(int sciKey) {
 
 } // namespace
 
-SelectionModeKeeper::SelectionModeKeeper(QsciScintilla* editor) : QObject(editor), editor_(editor) {
-    connect(editor_, &QsciScintilla::selectionChanged, this, &SelectionModeKeeper::Conform);
+SelectionModeKeeper::SelectionModeKeeper(QsciScintilla* editor) : QObject(editor), m_editor(editor) {
+    connect(m_editor, &QsciScintilla::selectionChanged, this, &SelectionModeKeeper::Conform);
 }
 
 void SelectionModeKeeper::SetMode(SelMode mode) {
-    if (mode == mode_)
+    if (mode == m_mode)
         return;
     BindColumnKeys(mode == SelMode::Columns);
-    mode_ = mode;
+    m_mode = mode;
     // Start again from the plain selection between anchor and caret.
-    const long anchor = editor_->SendScintilla(Sci::SCI_GETANCHOR);
-    const long caret = editor_->SendScintilla(Sci::SCI_GETCURRENTPOS);
-    editor_->SendScintilla(Sci::SCI_SETSELECTION, caret, anchor);
+    const long anchor = m_editor->SendScintilla(Sci::SCI_GETANCHOR);
+    const long caret = m_editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    m_editor->SendScintilla(Sci::SCI_SETSELECTION, caret, anchor);
     Conform();
 }
 
 void SelectionModeKeeper::BindColumnKeys(bool columns) {
-    if (columns == (mode_ == SelMode::Columns))
+    if (columns == (m_mode == SelMode::Columns))
         return;
     if (columns) {
-        savedKeyCommands_.clear();
+        m_savedKeyCommands.clear();
         for (const ColumnKey& key : kColumnKeys) {
-            const QsciCommand* bound = editor_->standardCommands()->boundTo(key.qtKey | Qt::SHIFT);
-            savedKeyCommands_.push_back(bound ? long(bound->command()) : 0);
-            editor_->SendScintilla(Sci::SCI_ASSIGNCMDKEY, ShiftKey(key.sciKey),
+            const QsciCommand* bound = m_editor->standardCommands()->boundTo(key.qtKey | Qt::SHIFT);
+            m_savedKeyCommands.push_back(bound ? long(bound->command()) : 0);
+            m_editor->SendScintilla(Sci::SCI_ASSIGNCMDKEY, ShiftKey(key.sciKey),
                                    key.rectangleCommand);
         }
         return;
     }
-    for (size_t i = 0; i < savedKeyCommands_.size(); ++i) {
+    for (size_t i = 0; i < m_savedKeyCommands.size(); ++i) {
         const long key = ShiftKey(kColumnKeys[i].sciKey);
-        if (savedKeyCommands_[i])
-            editor_->SendScintilla(Sci::SCI_ASSIGNCMDKEY, key, savedKeyCommands_[i]);
+        if (m_savedKeyCommands[i])
+            m_editor->SendScintilla(Sci::SCI_ASSIGNCMDKEY, key, m_savedKeyCommands[i]);
         else
-            editor_->SendScintilla(Sci::SCI_CLEARCMDKEY, key);
+            m_editor->SendScintilla(Sci::SCI_CLEARCMDKEY, key);
     }
 }
 
 void SelectionModeKeeper::Conform() {
-    if (conforming_ || mode_ == SelMode::Normal)
+    if (m_conforming || m_mode == SelMode::Normal)
         return;
-    const long wanted = mode_ == SelMode::Lines ? Sci::SC_SEL_LINES : Sci::SC_SEL_RECTANGLE;
-    const long anchor = editor_->SendScintilla(Sci::SCI_GETANCHOR);
-    const long caret = editor_->SendScintilla(Sci::SCI_GETCURRENTPOS);
-    if (editor_->SendScintilla(Sci::SCI_GETSELECTIONMODE) == wanted || anchor == caret)
+    const long wanted = m_mode == SelMode::Lines ? Sci::SC_SEL_LINES : Sci::SC_SEL_RECTANGLE;
+    const long anchor = m_editor->SendScintilla(Sci::SCI_GETANCHOR);
+    const long caret = m_editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    if (m_editor->SendScintilla(Sci::SCI_GETSELECTIONMODE) == wanted || anchor == caret)
         return;
-    conforming_ = true;
-    if (mode_ == SelMode::Lines) {
+    m_conforming = true;
+    if (m_mode == SelMode::Lines) {
         // From one plain range (a rectangle has one a line); set twice: the first call alone would
         // make plain caret moves extend the selection.
-        editor_->SendScintilla(Sci::SCI_SETSELECTION, caret, anchor);
-        editor_->SendScintilla(Sci::SCI_SETSELECTIONMODE, wanted);
-        editor_->SendScintilla(Sci::SCI_SETSELECTIONMODE, wanted);
+        m_editor->SendScintilla(Sci::SCI_SETSELECTION, caret, anchor);
+        m_editor->SendScintilla(Sci::SCI_SETSELECTIONMODE, wanted);
+        m_editor->SendScintilla(Sci::SCI_SETSELECTIONMODE, wanted);
     } else {
-        editor_->SendScintilla(Sci::SCI_SETRECTANGULARSELECTIONCARET, caret);
-        editor_->SendScintilla(Sci::SCI_SETRECTANGULARSELECTIONANCHOR, anchor);
+        m_editor->SendScintilla(Sci::SCI_SETRECTANGULARSELECTIONCARET, caret);
+        m_editor->SendScintilla(Sci::SCI_SETRECTANGULARSELECTIONANCHOR, anchor);
     }
-    conforming_ = false;
+    m_conforming = false;
 }

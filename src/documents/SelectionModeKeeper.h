@@ -16,15 +16,15 @@ class SelectionModeKeeper : public QObject {
 public:
     explicit SelectionModeKeeper(QsciScintilla* editor);
 
-    SelMode Mode() const { return mode_; }
+    SelMode Mode() const { return m_mode; }
     void SetMode(SelMode mode);
 
 private:
     void Conform();
     void BindColumnKeys(bool columns);
 
-    QsciScintilla* editor_;
-    SelMode mode_ = SelMode::Normal;
-    bool conforming_ = false;
-    std::vector<long> savedKeyCommands_;
+    QsciScintilla* m_editor;
+    SelMode m_mode = SelMode::Normal;
+    bool m_conforming = false;
+    std::vector<long> m_savedKeyCommands;
 };

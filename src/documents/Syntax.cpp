@@ -9,7 +9,7 @@ TSyntax::~TSyntax() = default;
 THighlighter* TSyntax::Highlighter(int index) {
     if (index < 0 || index >= DocumentTypeCount)
         return nullptr;
-    auto& highlighter = Highlighters[static_cast<size_t>(index)];
+    auto& highlighter = m_highlighters[static_cast<size_t>(index)];
     if (!highlighter)
         highlighter = std::make_unique<THighlighter>(index);
     if (!SchemeLoaded[static_cast<size_t>(index)]) {
@@ -21,7 +21,7 @@ THighlighter* TSyntax::Highlighter(int index) {
 
 int TSyntax::IndexOf(const QsciLexer* lexer) const {
     for (int i = 0; lexer && i < DocumentTypeCount; ++i) {
-        const auto& highlighter = Highlighters[static_cast<size_t>(i)];
+        const auto& highlighter = m_highlighters[static_cast<size_t>(i)];
         if (highlighter && highlighter->Lexer() == lexer)
             return i;
     }

@@ -39,5 +39,5 @@ private:
     QString SchemePath(int index) const;
 
     QString m_home;
-    std::array<std::unique_ptr<THighlighter>, DocumentTypeCount> Highlighters;
+    std::array<std::unique_ptr<THighlighter>, DocumentTypeCount> m_highlighters;
 };

@@ -13,12 +13,12 @@ public:
     // One entry per "name=value" line; lines without "=" are skipped.
     void SetLines(const QStringList& lines);
     void Add(const QString& name, const QString& value);
-    void Clear() { Entries.clear(); }
+    void Clear() { m_entries.clear(); }
 
     std::optional<QString> Find(const QString& name) const;
-    int Count() const { return int(Entries.size()); }
-    const std::pair<QString, QString>& Item(int index) const { return Entries[index]; }
+    int Count() const { return int(m_entries.size()); }
+    const std::pair<QString, QString>& Item(int index) const { return m_entries[index]; }
 
 private:
-    std::vector<std::pair<QString, QString>> Entries;
+    std::vector<std::pair<QString, QString>> m_entries;
 };
