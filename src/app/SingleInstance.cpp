@@ -35,10 +35,14 @@ SingleInstance::SingleInstance(const QString& home) {
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::LockFilePath() const {
+    return RuntimeFolder() + u'/' + m_serverName + ".lock";
+}
+
 bool SingleInstance::TryBecomeFirst() {
     // The lock decides who is first; QLockFile takes over a lock whose owner has died, so a
     // crashed editor never blocks the next start.
-    m_lock = std::make_unique<QLockFile>(RuntimeFolder() + u'/' + m_serverName + ".lock");
+    m_lock = std::make_unique<QLockFile>(LockFilePath());
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         m_lock.reset();

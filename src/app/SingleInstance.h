@@ -20,6 +20,8 @@ public:
     bool HandOff(const QString& path);
 
     QString ServerName() const { return m_serverName; }
+    // The lock file that the first instance holds (its folder is made if missing).
+    QString LockFilePath() const;
 
 signals:
     // A later start handed over this path (empty when it had no argument).

@@ -1,66 +1,32 @@
 #include "core/search/ByteScan.h"
 
-#include "core/search/ByteScanLoops.h"
 #include "core/search/ByteScanVariants.h"
 
-#if !defined(__x86_64__)
-#error "the search loops are written for x86-64"
+// KESTRUNE_X86_SEARCH_LOOPS comes from the build: set on x86-64 unless the portable loops are
+// asked for, and only then are the SSE2 and AVX2 files built.
+const std::vector<ByteScan::Variant>& ByteScan::Variants() {
+    static const std::vector<Variant> variants = [] {
+        std::vector<Variant> runnable{
+            {"portable", ByteScanPortable::NextCandidate, ByteScanPortable::CountLineEnds}};
+#ifdef KESTRUNE_X86_SEARCH_LOOPS
+        runnable.push_back({"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds});
+        if (__builtin_cpu_supports("avx2"))
+            runnable.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds});
 #endif
-#include <emmintrin.h>
-
-namespace {
-
-// Every x86-64 processor has SSE2.
-struct Sse2 {
-    static constexpr int kWidth = 16;
-    using Vec = __m128i;
-    static Vec Splat(unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); }
-    static Vec Zero() { return _mm_setzero_si128(); }
-    static Vec Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
-    static Vec Eq(Vec a, Vec b) { return _mm_cmpeq_epi8(a, b); }
-    static Vec Or(Vec a, Vec b) { return _mm_or_si128(a, b); }
-    static Vec And(Vec a, Vec b) { return _mm_and_si128(a, b); }
-    static Vec AndNot(Vec a, Vec b) { return _mm_andnot_si128(a, b); }
-    static Vec Sub(Vec a, Vec b) { return _mm_sub_epi8(a, b); }
-    static unsigned Mask(Vec v) { return unsigned(_mm_movemask_epi8(v)); }
-    static std::ptrdiff_t SumBytes(Vec v) {
-        const Vec halves = _mm_sad_epu8(v, _mm_setzero_si128());
-        return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
-    }
-};
-
-} // namespace
-
-namespace ByteScanSse2 {
-
-std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
-                             const ByteScan::Ends& ends) {
-    return ByteScanLoops::NextCandidate<Sse2>(data, from, to, ends);
-}
-
-std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
-    return ByteScanLoops::CountLineEnds<Sse2>(begin, end, crs);
-}
-
-} // namespace ByteScanSse2
-
-// Here, not beside the AVX2 loops: that file may run only once the answer is yes.
-bool ByteScanAvx2::Available() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
+        return runnable;
+    }();
+    return variants;
 }
 
 namespace ByteScan {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const Ends& ends) {
-    return ByteScanAvx2::Available() ? ByteScanAvx2::NextCandidate(data, from, to, ends)
-                                     : ByteScanSse2::NextCandidate(data, from, to, ends);
+    return Variants().back().NextCandidate(data, from, to, ends);
 }
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
-    return ByteScanAvx2::Available() ? ByteScanAvx2::CountLineEnds(begin, end, crs)
-                                     : ByteScanSse2::CountLineEnds(begin, end, crs);
+    return Variants().back().CountLineEnds(begin, end, crs);
 }
 
 } // namespace ByteScan

@@ -1,6 +1,5 @@
 // Compiled with -mavx2: nothing here may run before the processor is known to have AVX2.
 #include "core/search/ByteScanLoops.h"
-#include "core/search/ByteScanVariants.h"
 
 #include <immintrin.h>
 
@@ -31,11 +30,11 @@ namespace ByteScanAvx2 {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends) {
-    return ByteScanLoops::NextCandidate<Avx2>(data, from, to, ends);
+    return ByteScanLoops::VectorNextCandidate<Avx2>(data, from, to, ends);
 }
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
-    return ByteScanLoops::CountLineEnds<Avx2>(begin, end, crs);
+    return ByteScanLoops::VectorCountLineEnds<Avx2>(begin, end, crs);
 }
 
 } // namespace ByteScanAvx2

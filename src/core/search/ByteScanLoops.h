@@ -1,18 +1,37 @@
 #pragma once
 
-// The loops behind ByteScan, written once over a vector type `V` that each processor-specific
-// source file supplies, and included only by those files. Everything here has internal linkage
-// and no library header is included: a file compiled for a wider instruction set must share no
-// code with the others, or the linker could keep its copy for all of them.
+// The loops behind ByteScan, included only by the files that build one variant each. The vector
+// loops are written once over a vector type `V` that each processor-specific file supplies; the
+// plain loops are the whole of the portable variant and the tails of the vector ones.
+// Everything here has internal linkage and no library header is included: a file compiled for a
+// wider instruction set must share no code with the others, or the linker could keep its copy
+// for all of them.
 
 #include "core/search/ByteScan.h"
 
 namespace ByteScanLoops {
 namespace {
 
+inline std::ptrdiff_t PlainNextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                                         const ByteScan::Ends& ends) {
+    for (std::ptrdiff_t pos = from; pos < to; ++pos) {
+        if (static_cast<unsigned char>(data[pos] | ends.FirstFold) == ends.First &&
+            static_cast<unsigned char>(data[pos + ends.LastOffset] | ends.LastFold) == ends.Last)
+            return pos;
+    }
+    return to;
+}
+
+template <bool kCrs> std::ptrdiff_t PlainCountLineEnds(const char* p, const char* end) {
+    std::ptrdiff_t count = 0;
+    for (; p < end; ++p)
+        count += *p == '\n' || (kCrs && *p == '\r' && p[1] != '\n');
+    return count;
+}
+
 template <class V>
-std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
-                             const ByteScan::Ends& ends) {
+std::ptrdiff_t VectorNextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                                   const ByteScan::Ends& ends) {
     const auto first = V::Splat(ends.First);
     const auto last = V::Splat(ends.Last);
     const auto firstFold = V::Splat(ends.FirstFold);
@@ -26,15 +45,10 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
         if (mask != 0)
             return pos + __builtin_ctz(mask);
     }
-    for (; pos < to; ++pos) {
-        if (static_cast<unsigned char>(data[pos] | ends.FirstFold) == ends.First &&
-            static_cast<unsigned char>(data[pos + ends.LastOffset] | ends.LastFold) == ends.Last)
-            return pos;
-    }
-    return to;
+    return PlainNextCandidate(data, pos, to, ends);
 }
 
-template <class V, bool kCrs> std::ptrdiff_t CountLineEnds(const char* p, const char* end) {
+template <class V, bool kCrs> std::ptrdiff_t VectorCountLineEnds(const char* p, const char* end) {
     std::ptrdiff_t count = 0;
     const auto lf = V::Splat('\n');
     const auto cr = V::Splat('\r');
@@ -51,13 +65,13 @@ template <class V, bool kCrs> std::ptrdiff_t CountLineEnds(const char* p, const 
         }
         count += V::SumBytes(sums);
     }
-    for (; p < end; ++p)
-        count += *p == '\n' || (kCrs && *p == '\r' && p[1] != '\n');
-    return count;
+    return count + PlainCountLineEnds<kCrs>(p, end);
 }
 
-template <class V> std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
-    return crs ? CountLineEnds<V, true>(begin, end) : CountLineEnds<V, false>(begin, end);
+template <class V>
+std::ptrdiff_t VectorCountLineEnds(const char* begin, const char* end, bool crs) {
+    return crs ? VectorCountLineEnds<V, true>(begin, end)
+               : VectorCountLineEnds<V, false>(begin, end);
 }
 
 } // namespace

@@ -18,20 +18,11 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
     return text;
 }
 
-struct Variant {
-    const char* Name;
-    std::ptrdiff_t (*NextCandidate)(const char*, std::ptrdiff_t, std::ptrdiff_t,
-                                    const ByteScan::Ends&);
-    std::ptrdiff_t (*CountLineEnds)(const char*, const char*, bool);
-};
-
-// The variants this processor runs.
-std::vector<Variant> Variants() {
-    std::vector<Variant> variants{
-        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds},
-        {"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds}};
-    if (ByteScanAvx2::Available())
-        variants.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds});
+// What ByteScan runs, and every variant this processor runs on its own.
+std::vector<ByteScan::Variant> Variants() {
+    std::vector<ByteScan::Variant> variants{
+        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds}};
+    variants.insert(variants.end(), ByteScan::Variants().begin(), ByteScan::Variants().end());
     return variants;
 }
 
@@ -39,7 +30,7 @@ std::vector<Variant> Variants() {
 
 TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
     const ByteScan::Ends ends{'a', 'b', 0x20, 0, 2}; // "a?b", the "a" in either case
-    for (const Variant& variant : Variants()) {
+    for (const ByteScan::Variant& variant : Variants()) {
         // Every length around the vector widths, several texts each.
         std::mt19937 random(7);
         for (std::ptrdiff_t size = 0; size < 140; ++size) {
@@ -73,7 +64,7 @@ TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
 TEST(ByteScan, LongRunsOfLineEndsDoNotOverflowTheCounts) {
     const std::string lfs(100000, '\n');
     const std::string crs = std::string(70000, '\r') + '\0';
-    for (const Variant& variant : Variants()) {
+    for (const ByteScan::Variant& variant : Variants()) {
         EXPECT_EQ(variant.CountLineEnds(lfs.data(), lfs.data() + lfs.size(), false), 100000)
             << variant.Name;
         EXPECT_EQ(variant.CountLineEnds(crs.data(), crs.data() + 70000, true), 70000)

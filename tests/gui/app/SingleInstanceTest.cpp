@@ -1,25 +1,14 @@
 #include "app/SingleInstance.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <future>
 #include <gtest/gtest.h>
 
 namespace {
-
-void ProcessEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     QTemporaryDir home;
@@ -32,7 +21,8 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     SingleInstance second(home.path());
     EXPECT_FALSE(second.TryBecomeFirst());
     auto handOff = std::async(std::launch::async, [&] { return second.HandOff("/x/b.php"); });
-    ProcessEventsUntil([&] { return !received.isEmpty(); });
+    // The first instance serves the hand-off only while its event loop runs.
+    EXPECT_TRUE(WaitForSignal(&first, &SingleInstance::FileHandedOff, 5000));
     EXPECT_TRUE(handOff.get());
     EXPECT_EQ(received, QStringList({"/x/b.php"}));
 }
@@ -48,15 +38,12 @@ TEST(SingleInstance, OtherHomesRunTheirOwnInstance) {
 TEST(SingleInstance, LockOfACrashedInstanceDoesNotBlock) {
     QTemporaryDir home;
     SingleInstance probe(home.path());
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
     // A lock left by a process that no longer exists, and its socket name taken.
     QProcess dead;
     dead.start("true");
     dead.waitForFinished();
     const qint64 deadPid = dead.processId();
-    QFile lock(folder + "/" + probe.ServerName() + ".lock");
+    QFile lock(probe.LockFilePath());
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write(QByteArray::number(deadPid > 0 ? deadPid : 999999) + "\nkestrune\n" +
                QSysInfo::machineHostName().toUtf8() + "\n");
@@ -73,24 +60,17 @@ TEST(SingleInstance, SecondProcessExitsZeroAndFirstOpensItsFile) {
     b.close();
     const QString program = KESTRUNE_BINARY_DIR "/kestrune";
 
+    const QString lock = SingleInstance(home.path()).LockFilePath();
+    QFileSystemWatcher lockFolder({QFileInfo(lock).path()});
+
     QProcess first;
     first.start(program, {"--home", home.path(), home.filePath("a.php")});
     ASSERT_TRUE(first.waitForStarted());
-    SingleInstance probe(home.path());
-    // Wait until the first process serves hand-offs.
-    QElapsedTimer timer;
-    timer.start();
-    bool served = false;
-    while (!served && timer.elapsed() < 20000) {
-        QLocalSocket socket;
-        socket.connectToServer(probe.ServerName());
-        served = socket.waitForConnected(200);
-        if (served)
-            socket.write("\n"), socket.waitForBytesWritten(500);
-        else
-            QThread::msleep(100);
-    }
-    ASSERT_TRUE(served);
+    // Once the first process holds the lock, a later start hands off to it, waiting for it to
+    // serve if need be.
+    ASSERT_TRUE(QFile::exists(lock) ||
+                WaitForSignalUntil(&lockFolder, &QFileSystemWatcher::directoryChanged,
+                                   [&] { return QFile::exists(lock); }));
 
     QProcess second;
     second.start(program, {"--home", home.path(), home.filePath("b.php")});
