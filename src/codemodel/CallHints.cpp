@@ -5,6 +5,7 @@
 #include "codemodel/IconHintX.h"
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
+#include "documents/EditorPositions.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -24,15 +25,26 @@ void FreeHintWindows() {
     IconHint = nullptr;
 }
 
+namespace {
+
+// The text from the start of the document to the caret (the only part the call-hint walks look
+// at).
+QString TextBeforeCaret(const TEditorPositions& positions) {
+    return positions.Text({{0, 0}, positions.Caret()});
+}
+
+} // namespace
+
 void ShowParamHint(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(editor);
+    const TEditorPositions positions(editor);
+    const QString text = TextBeforeCaret(positions);
     const auto call = FindCallAtCaret(text, text.size());
     if (!call)
         return;
     const auto signature = FindSignature(call->Name);
     if (!signature || !ParamHint)
         return;
-    const QPoint at = ScreenPointAt(editor, BytePosition(editor, text, call->ArgumentPos));
+    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call->ArgumentPos));
     ParamHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
     UpdateParamHint(editor);
 }
@@ -40,7 +52,7 @@ void ShowParamHint(QsciScintilla& editor) {
 void UpdateParamHint(QsciScintilla& editor) {
     if (!ParamHint)
         return;
-    const QString text = TextBeforeCaret(editor);
+    const QString text = TextBeforeCaret(TEditorPositions(editor));
     if (const auto argument = ArgumentAtCaret(text, text.size()))
         ParamHint->SetCurrentParam(*argument);
     else

@@ -1,5 +1,7 @@
 #include "documents/Bookmarks.h"
 
+#include "documents/EditorPositions.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -81,11 +83,7 @@ void Bookmarks::GotoBookmarkN(int n) {
     if (!IsBookmarkSet(n))
         return;
     const TextPlace place = *Places()[n];
-    int endLine, endIndex;
-    editor_->lineIndexFromPosition(
-        int(editor_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, place.line)), &endLine,
-        &endIndex);
-    editor_->setCursorPosition(place.line, qMin(place.column, endIndex));
+    TEditorPositions(*editor_).SetCaret({place.line, place.column});
     editor_->ensureCursorVisible();
 }
 

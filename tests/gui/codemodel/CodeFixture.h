@@ -10,6 +10,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentHighlighting.h"
 #include "documents/Documents.h"
+#include "documents/EditorPositions.h"
 #include "documents/Syntax.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SyntaxScope.h"
@@ -61,8 +62,9 @@ protected:
         QCoreApplication::processEvents();
     }
     void CaretToEnd() {
-        const int last = Editor().lines() - 1;
-        Editor().setCursorPosition(last, Editor().text(last).size());
+        TEditorPositions positions(Editor());
+        const int last = positions.LineCount() - 1;
+        positions.SetCaret({last, positions.LineLength(last)});
         QCoreApplication::processEvents();
     }
 
