@@ -138,7 +138,7 @@ QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
     if (offset < 0 || (m_rawBytes && HasNullBytes(fileBytes)))
         return {};
     QList<TResultHit> hits;
-    TByteLineCursor cursor(h.data, h.size, h.start, h.BytesAreUtf8());
+    TByteLineCursor cursor(h.data, h.size, h.start, [&h] { return h.BytesAreUtf8(); });
     for (; offset >= 0; offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size())) {
         const TTextPosition at = cursor.At(offset);
         hits << TResultHit{at.Line + 1, at.Column + 1};

@@ -13,9 +13,16 @@ bool IsLineEnd(const char* data, qsizetype q) {
 
 } // namespace
 
-TByteLineCursor::TByteLineCursor(const char* data, qsizetype size, qsizetype start, bool utf8)
-    : m_data(data), m_pos(start), m_lineStart(start), m_utf8(utf8),
+TByteLineCursor::TByteLineCursor(const char* data, qsizetype size, qsizetype start,
+                                 std::function<bool()> isUtf8)
+    : m_data(data), m_pos(start), m_lineStart(start), m_isUtf8(std::move(isUtf8)),
       m_hasCrs(std::memchr(data, '\r', size_t(size)) != nullptr) {}
+
+bool TByteLineCursor::IsUtf8() {
+    if (!m_utf8)
+        m_utf8 = m_isUtf8();
+    return *m_utf8;
+}
 
 TTextPosition TByteLineCursor::At(qsizetype offset) {
     // Without CRs in the text only LFs are counted, which takes half the work.
@@ -28,5 +35,7 @@ TTextPosition TByteLineCursor::At(qsizetype offset) {
     }
     m_pos = offset;
     const std::string_view line(m_data + m_lineStart, size_t(offset - m_lineStart));
-    return {m_line, int(m_utf8 ? Utf8CharacterCount(line) : qsizetype(line.size()))};
+    const qsizetype characters = Utf8CharacterCount(line);
+    return {m_line,
+            int(characters < qsizetype(line.size()) && !IsUtf8() ? line.size() : characters)};
 }

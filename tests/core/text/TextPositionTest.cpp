@@ -22,7 +22,7 @@ TEST(TextPosition, EveryOffsetConvertsBothWays) {
         const TTextPositions positions(c.Text);
         const QByteArray bytes = c.Text.toUtf8();
         const TUtf8Characters characters(std::string_view(bytes.constData(), bytes.size()));
-        TByteLineCursor cursor(bytes.constData(), bytes.size(), 0, true);
+        TByteLineCursor cursor(bytes.constData(), bytes.size(), 0, [] { return true; });
         for (const TextPositionCase::Place& place : c.Places) {
             SCOPED_TRACE(Where(c.Text, place.At));
             EXPECT_EQ(positions.FromUtf16(place.Utf16), place.At);
@@ -97,15 +97,23 @@ TEST(TextPosition, StrayUtf8BytesStillGiveIncreasingCharacters) {
 }
 
 TEST(TextPosition, ByteCursorOverSingleByteTextsAndAfterAByteOrderMark) {
-    const QByteArray ansi("\xEA\xEE\xF2\r\n\xEA\xEE\xF2\r"); // "кот" in windows-1251, twice
-    TByteLineCursor bytes(ansi.constData(), ansi.size(), 0, false);
+    // "ёж" in windows-1251, twice: 0xB8 would continue a UTF-8 sequence.
+    const QByteArray ansi("\xB8\xE6\r\n\xB8\xE6\r");
+    int asked = 0;
+    TByteLineCursor bytes(ansi.constData(), ansi.size(), 0, [&asked] {
+        ++asked;
+        return false;
+    });
+    EXPECT_EQ(bytes.At(0), (TTextPosition{0, 0}));
+    EXPECT_EQ(asked, 0); // nothing before the offset that the two would count differently
     EXPECT_EQ(bytes.At(2), (TTextPosition{0, 2}));
-    EXPECT_EQ(bytes.At(7), (TTextPosition{1, 2}));
+    EXPECT_EQ(bytes.At(6), (TTextPosition{1, 2}));
     EXPECT_EQ(bytes.At(ansi.size()), (TTextPosition{2, 0})); // after a final lone CR
+    EXPECT_EQ(asked, 1);
 
     const QByteArray bom("\xEF\xBB\xBF"
                          "ab\ncd");
-    TByteLineCursor utf8(bom.constData(), bom.size(), 3, true);
+    TByteLineCursor utf8(bom.constData(), bom.size(), 3, [] { return true; });
     EXPECT_EQ(utf8.At(3), (TTextPosition{0, 0}));
     EXPECT_EQ(utf8.At(7), (TTextPosition{1, 1}));
 }
