@@ -6,27 +6,20 @@
 using Sci = QsciScintillaBase;
 
 TTextPosition TEditorPositions::Caret() const {
-    TTextPosition at;
-    m_editor.getCursorPosition(&at.Line, &at.Column);
-    return at;
+    return At(m_editor.SendScintilla(Sci::SCI_GETCURRENTPOS));
 }
 
 void TEditorPositions::SetCaret(TTextPosition at) {
-    at = Clamped(at);
-    m_editor.setCursorPosition(at.Line, at.Column);
+    m_editor.SendScintilla(Sci::SCI_GOTOPOS, ByteOffset(at));
 }
 
 TTextRange TEditorPositions::Selection() const {
-    TTextRange range;
-    m_editor.getSelection(&range.From.Line, &range.From.Column, &range.To.Line, &range.To.Column);
-    if (range.From.Line < 0)
-        return {Caret(), Caret()};
-    return range;
+    return {At(m_editor.SendScintilla(Sci::SCI_GETSELECTIONSTART)),
+            At(m_editor.SendScintilla(Sci::SCI_GETSELECTIONEND))};
 }
 
 void TEditorPositions::Select(TTextRange range) {
-    range = {Clamped(range.From), Clamped(range.To)};
-    m_editor.setSelection(range.From.Line, range.From.Column, range.To.Line, range.To.Column);
+    m_editor.SendScintilla(Sci::SCI_SETSEL, ByteOffset(range.From), ByteOffset(range.To));
 }
 
 void TEditorPositions::SelectModelRange(qsizetype position, qsizetype length) {
@@ -36,14 +29,20 @@ void TEditorPositions::SelectModelRange(qsizetype position, qsizetype length) {
 }
 
 long TEditorPositions::ByteOffset(TTextPosition at) const {
-    at = Clamped(at);
-    return m_editor.positionFromLineIndex(at.Line, at.Column);
+    const int line = std::clamp(at.Line, 0, LineCount() - 1);
+    const long start = m_editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long end = m_editor.SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+    if (at.Column <= 0)
+        return start;
+    // Past the end of the text Scintilla answers 0.
+    const long position = m_editor.SendScintilla(Sci::SCI_POSITIONRELATIVE, start, long(at.Column));
+    return position > 0 && position < end ? position : end;
 }
 
 TTextPosition TEditorPositions::At(long byteOffset) const {
-    TTextPosition at;
-    m_editor.lineIndexFromPosition(int(byteOffset), &at.Line, &at.Column);
-    return at;
+    const int line = int(m_editor.SendScintilla(Sci::SCI_LINEFROMPOSITION, byteOffset));
+    const long start = m_editor.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    return {line, int(m_editor.SendScintilla(Sci::SCI_COUNTCHARACTERS, start, byteOffset))};
 }
 
 QPoint TEditorPositions::ScreenPoint(TTextPosition at) const {
@@ -76,9 +75,4 @@ QString TEditorPositions::Text(TTextRange range) const {
 
 TTextPositions TEditorPositions::Positions() const {
     return TTextPositions(m_editor.text());
-}
-
-TTextPosition TEditorPositions::Clamped(TTextPosition at) const {
-    const int line = std::clamp(at.Line, 0, std::max(LineCount() - 1, 0));
-    return {line, std::clamp(at.Column, 0, LineLength(line))};
 }

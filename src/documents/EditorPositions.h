@@ -8,7 +8,7 @@
 class QsciScintilla;
 
 // The editor addressed in text positions. Scintilla's own positions are UTF-8 byte offsets
-// (every document's editor is in UTF-8 mode); its line and index count characters, as
+// (every document's editor is in UTF-8 mode); QScintilla's line and index count characters, as
 // TTextPosition does. Positions handed in are first brought into the text.
 class TEditorPositions {
 public:
@@ -24,6 +24,7 @@ public:
     // way (the text's lines joined by CR LF).
     void SelectModelRange(qsizetype position, qsizetype length);
 
+    // Scintilla's position of `at`, and the place of one of its positions.
     long ByteOffset(TTextPosition at) const;
     TTextPosition At(long byteOffset) const;
     // The screen point of the top left of the character at `at`.
@@ -37,7 +38,5 @@ public:
     TTextPositions Positions() const;
 
 private:
-    TTextPosition Clamped(TTextPosition at) const;
-
     QsciScintilla& m_editor;
 };

@@ -31,6 +31,9 @@ TEST(EditorPositions, AgreeWithTheEditorsOwnPositions) {
             positions.SetCaret(place.At);
             EXPECT_EQ(positions.Caret(), place.At);
             EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), place.Utf8);
+            TTextPosition qscintilla;
+            editor.getCursorPosition(&qscintilla.Line, &qscintilla.Column);
+            EXPECT_EQ(qscintilla, place.At);
             EXPECT_EQ(positions.Text({{0, 0}, place.At}), c.Text.left(place.Utf16));
 
             const TTextPosition end = c.Places.back().At;
