@@ -3,6 +3,7 @@
 #include "core/text/TextPosition.h"
 
 #include <QString>
+#include <string>
 #include <vector>
 
 // Texts with Cyrillic, characters outside the basic plane and every kind of line break, and
@@ -18,6 +19,14 @@ struct TextPositionCase {
     };
     QString Text;
     std::vector<Place> Places;
+
+    std::string Where(const Place& place) const {
+        return QStringLiteral("%1 at %2:%3")
+            .arg(Text)
+            .arg(place.At.Line)
+            .arg(place.At.Column)
+            .toStdString();
+    }
 };
 
 inline const std::vector<TextPositionCase>& TextPositionCases() {

@@ -37,11 +37,9 @@ public:
     int LineCount() const { return int(m_lines.size()); }
     // Characters of `line`, without its line break.
     int LineLength(int line) const;
-    // `at` brought into the text: the line into the lines, then the column into that line.
-    TTextPosition Clamped(TTextPosition at) const;
-
     // An offset inside a line break is the start of the next line, as the editor keeps a CR LF
-    // whole; one inside a surrogate pair is the place after the pair.
+    // whole; one inside a surrogate pair is the place after the pair. A position outside the
+    // text is first brought into it: the line into the lines, then the column into that line.
     TTextPosition FromUtf16(qsizetype offset) const;
     qsizetype ToUtf16(TTextPosition at) const;
 
@@ -59,6 +57,7 @@ private:
         int Length = 0;            // characters
     };
     QStringView Text(const Line& line) const;
+    TTextPosition Clamped(TTextPosition at) const;
 
     QString m_text;
     std::vector<Line> m_lines;

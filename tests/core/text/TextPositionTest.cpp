@@ -5,18 +5,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
-
-std::string Where(const QString& text, TTextPosition at) {
-    return QStringLiteral("%1 at %2:%3")
-        .arg(text.toHtmlEscaped())
-        .arg(at.Line)
-        .arg(at.Column)
-        .toStdString();
-}
-
-} // namespace
-
 TEST(TextPosition, EveryOffsetConvertsBothWays) {
     for (const TextPositionCase& c : TextPositionCases()) {
         const TTextPositions positions(c.Text);
@@ -24,7 +12,7 @@ TEST(TextPosition, EveryOffsetConvertsBothWays) {
         const TUtf8Characters characters(std::string_view(bytes.constData(), bytes.size()));
         TByteLineCursor cursor(bytes.constData(), bytes.size(), 0, [] { return true; });
         for (const TextPositionCase::Place& place : c.Places) {
-            SCOPED_TRACE(Where(c.Text, place.At));
+            SCOPED_TRACE(c.Where(place));
             EXPECT_EQ(positions.FromUtf16(place.Utf16), place.At);
             EXPECT_EQ(positions.ToUtf16(place.At), place.Utf16);
             EXPECT_EQ(positions.FromModel(place.Model), place.At);
@@ -55,10 +43,9 @@ TEST(TextPosition, PlacesBetweenTheUnitsOfOneCharacterOrOutsideTheText) {
         EXPECT_EQ(positions.FromUtf16(c.offset), c.fromUtf16) << c.offset;
         EXPECT_EQ(positions.FromModel(c.offset), c.fromModel) << c.offset;
     }
-    EXPECT_EQ(positions.Clamped({0, 99}), (TTextPosition{0, 6}));
-    EXPECT_EQ(positions.Clamped({5, 1}), (TTextPosition{1, 1}));
-    EXPECT_EQ(positions.Clamped({-1, -1}), (TTextPosition{0, 0}));
     EXPECT_EQ(positions.ToUtf16({0, 99}), 7);
+    EXPECT_EQ(positions.ToUtf16({5, 1}), 10);
+    EXPECT_EQ(positions.ToUtf16({-1, -1}), 0);
     EXPECT_EQ(positions.ToModel({7, 0}), 9);
 }
 

@@ -4,14 +4,6 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
-namespace {
-
-std::string Where(const QString& text, TTextPosition at) {
-    return QStringLiteral("%1 at %2:%3").arg(text).arg(at.Line).arg(at.Column).toStdString();
-}
-
-} // namespace
-
 // The editor's line and index count what TTextPosition counts, and its byte positions are the
 // UTF-8 offsets of the same places.
 TEST(EditorPositions, AgreeWithTheEditorsOwnPositions) {
@@ -25,7 +17,7 @@ TEST(EditorPositions, AgreeWithTheEditorsOwnPositions) {
         for (int line = 0; line < text.LineCount(); ++line)
             EXPECT_EQ(positions.LineLength(line), text.LineLength(line));
         for (const TextPositionCase::Place& place : c.Places) {
-            SCOPED_TRACE(Where(c.Text, place.At));
+            SCOPED_TRACE(c.Where(place));
             EXPECT_EQ(positions.ByteOffset(place.At), place.Utf8);
             EXPECT_EQ(positions.At(place.Utf8), place.At);
             positions.SetCaret(place.At);
