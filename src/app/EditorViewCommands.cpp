@@ -1,6 +1,7 @@
 #include "app/EditorViewCommands.h"
 
 #include "core/text/Indentation.h"
+#include "documents/EditorPositions.h"
 #include "ui/Commands.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -17,14 +18,6 @@ std::pair<int, int> TargetLines(QsciScintilla* editor) {
     if (toIndex == 0 && toLine > fromLine)
         --toLine;
     return {fromLine, toLine};
-}
-
-// The characters of a line without its line break.
-int LineLength(QsciScintilla* editor, int line) {
-    QString text = editor->text(line);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
-    return int(text.size());
 }
 
 } // namespace
@@ -54,7 +47,7 @@ void ConvertIndents(QsciScintilla* editor, bool toTabs) {
     editor->endUndoAction();
 
     if (selected)
-        editor->setSelection(first, 0, last, LineLength(editor, last));
+        editor->setSelection(first, 0, last, TEditorPositions(*editor).LineLength(last));
     else
         editor->setCursorPosition(caretLine, caretIndex);
 }

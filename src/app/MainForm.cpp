@@ -8,6 +8,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/Options.h"
 #include "core/text/TextCodec.h"
+#include "core/text/TextPosition.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/App.h"
@@ -178,7 +179,7 @@ void TMainForm::UpdateStatus(TDocument* document) {
     QsciScintilla* editor = document->Editor;
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
-    const int selected = int(editor->selectedText().size());
+    const int selected = int(CharacterCount(editor->selectedText()));
     StatusPane1->setText(QString::asprintf(" Строк %2d : %1d  Позиция %2d  Выделено %2d", line + 1,
                                            editor->lines(), index + 1, selected));
     StatusPane3->setText(document->Modified() ? QStringLiteral("Изменен") : QString());

@@ -4,10 +4,21 @@
 #include "codemodel/HintParam.h"
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
+#include "documents/EditorPositions.h"
 
 #include <QEvent>
 #include <QScrollBar>
 #include <Qsci/qsciscintilla.h>
+
+namespace {
+
+// The text from the start of the document to the caret (the only part the call-hint walks look
+// at).
+QString TextBeforeCaret(const TEditorPositions& positions) {
+    return positions.Text({{0, 0}, positions.Caret()});
+}
+
+} // namespace
 
 namespace {
 
@@ -63,20 +74,21 @@ bool TCallHints::Showing() const {
 }
 
 void TCallHints::Show(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(editor);
+    const TEditorPositions positions(editor);
+    const QString text = TextBeforeCaret(positions);
     const auto call = FindCallAtCaret(text, text.size());
     if (!call)
         return;
     const auto signature = m_vocabulary.FindSignature(call->Name);
     if (!signature)
         return;
-    const QPoint at = ScreenPointAt(editor, BytePosition(editor, text, call->ArgumentPos));
+    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call->ArgumentPos));
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
     Update(editor);
 }
 
 void TCallHints::Update(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(editor);
+    const QString text = TextBeforeCaret(TEditorPositions(editor));
     if (const auto argument = ArgumentAtCaret(text, text.size()))
         m_paramHint->SetCurrentParam(*argument);
     else

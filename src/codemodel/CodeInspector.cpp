@@ -12,6 +12,7 @@
 #include "core/php/Signatures.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/EditorPositions.h"
 
 #include <QAction>
 #include <QEvent>
@@ -143,7 +144,7 @@ void TCodeInspector::GotoElement(bool anyNode) {
     TCodeItem* node = vtCode->FocusedNode();
     if (!editor || !node || node->IsGroup() || (!anyNode && node->childCount() > 0))
         return;
-    SelectModelRange(*editor, node->Info.NamePos - 1, 0);
+    TEditorPositions(*editor).SelectModelRange(node->Info.NamePos, 0);
     ShowInEditor(*editor);
 }
 
@@ -165,10 +166,10 @@ void TCodeInspector::vtCodeNewText(TCodeItem* node, const QString& newText) {
     QsciScintilla* editor = CurrentEditor();
     if (!editor || node->IsGroup() || newText.isEmpty() || newText == node->Info.Name)
         return;
-    const int start = node->Info.NamePos - 1;
-    SelectModelRange(*editor, start, node->Info.Name.size());
+    TEditorPositions positions(*editor);
+    positions.SelectModelRange(node->Info.NamePos, CharacterCount(node->Info.Name));
     editor->replaceSelectedText(newText);
-    SelectModelRange(*editor, start, newText.size());
+    positions.SelectModelRange(node->Info.NamePos, CharacterCount(newText));
     ShowInEditor(*editor);
     node->SetName(newText);
 }
@@ -189,7 +190,7 @@ void TCodeInspector::DeleteNode() {
     const TCodeInfo info = node->Info;
     delete node;
 
-    SelectModelRange(*editor, info.Start - 1, info.Length);
+    TEditorPositions(*editor).SelectModelRange(info.Start, info.Length);
     editor->removeSelectedText();
     ShowInEditor(*editor);
 }

@@ -2,6 +2,7 @@
 
 #include "codemodel/EditorAccess.h"
 #include "codemodel/ProposalItemDelegate.h"
+#include "documents/EditorPositions.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -53,10 +54,10 @@ void TCompletionProposal::Attach(QsciScintilla* editor) {
 }
 
 QString TCompletionProposal::Token() const {
-    int line = 0;
-    int index = 0;
-    m_editor->getCursorPosition(&line, &index);
-    return TokenBeforeCaret(m_editor->text(line), index, m_settings.EndChars);
+    const TEditorPositions positions(*m_editor);
+    const TTextPosition caret = positions.Caret();
+    const QString before = positions.Text({{caret.Line, 0}, caret});
+    return TokenBeforeCaret(before, before.size(), m_settings.EndChars);
 }
 
 void TCompletionProposal::Execute() {
@@ -70,15 +71,14 @@ void TCompletionProposal::Execute() {
         item->setData(TProposalItemDelegate::kDisplayRole, lists.Display[i]);
         item->setData(Qt::UserRole + 1, lists.Insert[i]);
     }
-    int index = 0;
-    m_editor->getCursorPosition(&m_line, &index);
-    m_tokenStart = index - int(Token().size());
+    const TEditorPositions positions(*m_editor);
+    m_tokenStart = positions.Caret();
+    m_tokenStart.Column -= int(CharacterCount(Token()));
     Refilter();
     if (m_list->currentRow() < 0)
         return;
 
-    long pos = m_editor->positionFromLineIndex(m_line, m_tokenStart);
-    QPoint at = ScreenPointAt(*m_editor, pos);
+    QPoint at = positions.ScreenPoint(m_tokenStart);
     at.ry() += LineHeight(*m_editor);
     move(at);
     show();
@@ -91,10 +91,8 @@ void TCompletionProposal::Close() {
 }
 
 void TCompletionProposal::Refilter() {
-    int line = 0;
-    int index = 0;
-    m_editor->getCursorPosition(&line, &index);
-    if (line != m_line || index < m_tokenStart) {
+    const TTextPosition caret = TEditorPositions(*m_editor).Caret();
+    if (caret.Line != m_tokenStart.Line || caret.Column < m_tokenStart.Column) {
         Close();
         return;
     }
@@ -174,10 +172,9 @@ void TCompletionProposal::Choose(int row) {
         return;
     const QString insert = m_list->item(row)->data(Qt::UserRole + 1).toString();
     Close();
-    int line = 0;
-    int index = 0;
-    m_editor->getCursorPosition(&line, &index);
-    m_editor->setSelection(line, index - int(Token().size()), line, index);
+    TEditorPositions positions(*m_editor);
+    const TTextPosition caret = positions.Caret();
+    positions.Select({{caret.Line, caret.Column - int(CharacterCount(Token()))}, caret});
     m_editor->replaceSelectedText(insert);
     if (OnAfterCodeCompletion)
         OnAfterCodeCompletion(insert);

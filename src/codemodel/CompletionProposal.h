@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codemodel/CompletionEntries.h"
+#include "core/text/TextPosition.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -68,6 +69,5 @@ private:
     TSettings m_settings;
     QListWidget* m_list;
     QPointer<QsciScintilla> m_editor;
-    int m_line = -1; // line and index where the token began when the list opened
-    int m_tokenStart = -1;
+    TTextPosition m_tokenStart{-1, -1}; // where the token began when the list opened
 };

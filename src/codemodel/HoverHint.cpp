@@ -5,6 +5,7 @@
 #include "codemodel/IconHintX.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorPositions.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -59,13 +60,11 @@ void THoverHint::Tick(QPoint mouse, bool ctrlDown) {
         return;
 
     // The hint starts where the name does: left from the mouse over ASCII identifier chars.
-    int line = 0;
-    int index = 0;
-    editor->lineIndexFromPosition(int(pos), &line, &index);
-    const QString text = editor->text(line);
-    while (index > 0 && index <= text.size() && IsAsciiIdentifierChar(text[index - 1]))
-        --index;
-    const long from = editor->positionFromLineIndex(line, index);
-    const QPoint at = ScreenPointAt(*editor, from);
-    m_iconHint->ShowHint(*signature, at.x(), at.y() - LineHeight(*editor) - 20);
+    const TEditorPositions positions(*editor);
+    TTextPosition at = positions.At(pos);
+    const QString before = positions.Text({{at.Line, 0}, at});
+    for (qsizetype i = before.size(); i > 0 && IsAsciiIdentifierChar(before[i - 1]); --i)
+        --at.Column;
+    const QPoint start = positions.ScreenPoint(at);
+    m_iconHint->ShowHint(*signature, start.x(), start.y() - LineHeight(*editor) - 20);
 }

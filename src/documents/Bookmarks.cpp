@@ -1,5 +1,7 @@
 #include "documents/Bookmarks.h"
 
+#include "documents/EditorPositions.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -81,11 +83,7 @@ void Bookmarks::GotoBookmarkN(int n) {
     if (!IsBookmarkSet(n))
         return;
     const TextPlace place = *Places()[n];
-    int endLine, endIndex;
-    m_editor->lineIndexFromPosition(
-        int(m_editor->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, place.line)), &endLine,
-        &endIndex);
-    m_editor->setCursorPosition(place.line, qMin(place.column, endIndex));
+    TEditorPositions(*m_editor).SetCaret({place.line, place.column});
     m_editor->ensureCursorVisible();
 }
 

@@ -6,6 +6,7 @@
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorPositions.h"
 #include "documents/InsertOperations.h"
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
@@ -150,11 +151,11 @@ void TDocument::EditorTextChanged() {
     emit StatusChanged(this);
     // The editor moves the caret after it reports the change: look at it once it has.
     QTimer::singleShot(0, this, [this] {
-        int line = 0, index = 0;
-        Editor->getCursorPosition(&line, &index);
-        const QString text = Editor->text(line);
+        const TEditorPositions positions(*Editor);
+        const TTextPosition caret = positions.Caret();
         // The caret column counts from 1; the hint opens only past column 3.
-        if (index + 1 > 3 && index <= text.size() && text.at(index - 1) == u'(')
+        if (caret.Column + 1 > 3 &&
+            positions.Text({{caret.Line, caret.Column - 1}, caret}) == QLatin1String("("))
             emit CallHintRequested(this);
     });
     emit CodeChanged();

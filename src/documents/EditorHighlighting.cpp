@@ -1,6 +1,7 @@
 #include "documents/EditorHighlighting.h"
 
 #include "core/syntax/TokenSpan.h"
+#include "documents/EditorPositions.h"
 #include "documents/Syntax.h"
 
 #include <Qsci/qscilexer.h>
@@ -35,26 +36,23 @@ int DocumentTypeOf(const TSyntax& syntax, const QsciScintilla& editor) {
     return syntax.IndexOf(editor.lexer());
 }
 
-HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int index) {
+HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition at) {
     THighlighter* highlighter = syntax.Highlighter(DocumentTypeOf(syntax, editor));
-    if (!highlighter || line < 0 || line >= editor.lines())
+    TEditorPositions positions(editor);
+    if (!highlighter || at.Line < 0 || at.Line >= positions.LineCount() || at.Column < 0)
         return {};
-    const long lineStart = editor.positionFromLineIndex(line, 0);
-    const long lineEnd = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
-    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, lineEnd);
+    const TTextRange line{{at.Line, 0}, {at.Line, positions.LineLength(at.Line)}};
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, positions.ByteOffset(line.To));
 
-    // One attribute per character of the line; a character's style is its first byte's.
-    QString text = editor.text(line);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
+    // One attribute per UTF-16 unit of the line; a character's style is its first byte's.
+    const QString text = positions.Text(line);
     std::vector<int> attributes;
     attributes.reserve(static_cast<size_t>(text.size()));
-    long position = lineStart;
+    long position = positions.ByteOffset(line.From);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int style =
             static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position));
         attributes.push_back(highlighter->AttributeOfStyle(style));
-        // A surrogate pair is one character to the editor.
         if (text[i].isHighSurrogate() && i + 1 < text.size()) {
             attributes.push_back(attributes.back());
             ++i;
@@ -62,8 +60,10 @@ HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int i
         position = editor.SendScintilla(QsciScintillaBase::SCI_POSITIONAFTER, position);
     }
 
-    const TokenSpan span = FindTokenSpan(text, attributes, index, highlighter->Attributes(),
-                                         highlighter->DefaultAttribute());
+    const TTextPositions inLine(text);
+    const TokenSpan span =
+        FindTokenSpan(text, attributes, int(inLine.ToUtf16({0, at.Column})),
+                      highlighter->Attributes(), highlighter->DefaultAttribute());
     if (span.Length == 0)
         return {};
     HighlighterToken token;
@@ -71,14 +71,10 @@ HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int i
     token.Attribute = span.Attribute;
     if (span.Attribute >= 0)
         token.AttributeName = highlighter->Attributes()[static_cast<size_t>(span.Attribute)].Name;
-    token.Line = line;
-    token.Start = span.Start;
+    token.Start = {at.Line, inLine.FromUtf16(span.Start).Column};
     return token;
 }
 
 HighlighterToken TokenAtPosition(TSyntax& syntax, QsciScintilla& editor, long position) {
-    int line = 0;
-    int index = 0;
-    editor.lineIndexFromPosition(static_cast<int>(position), &line, &index);
-    return TokenAt(syntax, editor, line, index);
+    return TokenAt(syntax, editor, TEditorPositions(editor).At(position));
 }

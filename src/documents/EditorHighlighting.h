@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextPosition.h"
+
 #include <QString>
 
 class QsciScintilla;
@@ -17,11 +19,9 @@ struct HighlighterToken {
     QString Token;         // empty when there is none
     QString AttributeName; // empty when no attribute shows it (plain text)
     int Attribute = -1;    // index into the highlighter's attributes
-    int Line = 0;          // 0-based line and character index of the token's first character
-    int Start = 0;
+    TTextPosition Start;   // of the token's first character
 };
 
-// The token at `line`, character `index` (both 0-based).
-HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, int line, int index);
+HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition at);
 // The token at a Scintilla (byte) position, as SCI_POSITIONFROMPOINT gives it.
 HighlighterToken TokenAtPosition(TSyntax& syntax, QsciScintilla& editor, long position);

@@ -1,42 +1,12 @@
 #include "search/EditorSearch.h"
 
 #include "core/search/TextFinder.h"
+#include "documents/EditorPositions.h"
 #include "ui/Dialogs.h"
 
 #include <Qsci/qsciscintilla.h>
-#include <algorithm>
 
 namespace {
-
-// Character offsets where the editor's lines start; lines end at CR LF, LF or a lone CR.
-class LineStarts {
-public:
-    explicit LineStarts(const QString& text) {
-        m_starts << 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text.at(i + 1) != u'\n')))
-                m_starts << i + 1;
-        }
-    }
-    qsizetype Offset(int line, int index) const {
-        return m_starts.value(line, m_starts.last()) + index;
-    }
-    std::pair<int, int> LineIndex(qsizetype offset) const {
-        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
-        const int line = int(next - m_starts.begin()) - 1;
-        return {line, int(offset - m_starts.at(line))};
-    }
-
-private:
-    QList<qsizetype> m_starts;
-};
-
-void Select(QsciScintilla* editor, const LineStarts& lines, qsizetype start, qsizetype end) {
-    const auto [lineFrom, indexFrom] = lines.LineIndex(start);
-    const auto [lineTo, indexTo] = lines.LineIndex(end);
-    editor->setSelection(lineFrom, indexFrom, lineTo, indexTo);
-}
 
 void Report(QWidget* owner, bool replace, bool replaceAll, int count) {
     Dialogs& dialogs = CurrentDialogs();
@@ -61,17 +31,17 @@ int RunSearch(QsciScintilla* editor, const TSROptions& options, const QString& r
             owner, QStringLiteral("Ошибка в регулярном выражении: %1\t").arg(finder.ErrorText()));
         return 0;
     }
+    // The engines count in UTF-16 units of the text, the editor in characters.
+    TEditorPositions editorPositions(*editor);
     const QString text = editor->text();
-    const LineStarts lines(text);
-    int lineFrom, indexFrom, lineTo, indexTo;
-    editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0) {
-        editor->getCursorPosition(&lineFrom, &indexFrom);
-        lineTo = lineFrom;
-        indexTo = indexFrom;
-    }
-    const qsizetype selStart = lines.Offset(lineFrom, indexFrom);
-    const qsizetype selEnd = lines.Offset(lineTo, indexTo);
+    const TTextPositions textPositions(text);
+    const TTextRange selection = editorPositions.Selection();
+    const qsizetype selStart = textPositions.ToUtf16(selection.From);
+    const qsizetype selEnd = textPositions.ToUtf16(selection.To);
+    const auto select = [&](const TextMatch& match) {
+        editorPositions.Select({textPositions.FromUtf16(match.Start),
+                                textPositions.FromUtf16(match.Start + match.Length)});
+    };
     // The reach of the search: the selection, or from the caret to one end of the text.
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -91,7 +61,7 @@ int RunSearch(QsciScintilla* editor, const TSROptions& options, const QString& r
         editor->beginUndoAction();
         // From the last to the first, so that the offsets of those before stay right.
         for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
-            Select(editor, lines, match->Start, match->Start + match->Length);
+            select(*match);
             editor->replaceSelectedText(finder.Replacement(replaceText, *match));
         }
         editor->endUndoAction();
@@ -100,7 +70,7 @@ int RunSearch(QsciScintilla* editor, const TSROptions& options, const QString& r
             options.Backward ? finder.FindLast(text, from, to) : finder.FindFirst(text, from, to);
         if (match.Start >= 0) {
             count = 1;
-            Select(editor, lines, match.Start, match.Start + match.Length);
+            select(match);
             if (replace)
                 editor->replaceSelectedText(finder.Replacement(replaceText, match));
         }

@@ -1,6 +1,7 @@
 #include "search/FindInFilesDone.h"
 
 #include "core/search/FindInFiles.h"
+#include "documents/EditorPositions.h"
 #include "search/FileResultList.h"
 #include "ui/Dialogs.h"
 
@@ -42,7 +43,7 @@ void FindInFilesDone(const TFindInFiles& run, const TResultPanel& panel, QWidget
 void ShowHit(QsciScintilla* editor, int line, int column) {
     if (!editor)
         return;
-    editor->setCursorPosition(line - 1, column - 1);
+    TEditorPositions(*editor).SetCaret({line - 1, column - 1});
     const int linesOnScreen = int(editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
     editor->setFirstVisibleLine(std::max(0, line - linesOnScreen / 2 - 1));
     editor->setFocus();

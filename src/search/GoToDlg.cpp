@@ -1,7 +1,6 @@
 #include "search/GoToDlg.h"
 
-#include "core/search/CharacterPosition.h"
-#include "core/text/TextCodec.h"
+#include "documents/EditorPositions.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -9,25 +8,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
-#include <algorithm>
 #include <limits>
 
 namespace {
 
-// Length of a line without its line break.
-int LineLength(QsciScintilla* editor, int line) {
-    QString text = editor->text(line);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
-    return int(text.size());
-}
-
-// The caret to a 0-based line and index, brought into the text.
-void MoveCaret(QsciScintilla* editor, int line, int index) {
-    line = std::clamp(line, 0, std::max(0, editor->lines() - 1));
-    index = std::clamp(index, 0, LineLength(editor, line));
-    editor->setCursorPosition(line, index);
-    editor->ensureLineVisible(line);
+// The character with the 0-based `index` in the whole text, each line break counted as two; at or
+// past the end of the text, the start of the line after the last.
+TTextPosition CharacterAt(const TTextPositions& text, int index) {
+    return index < text.ModelLength() ? text.FromModel(index + 1)
+                                      : TTextPosition{text.LineCount(), 0};
 }
 
 } // namespace
@@ -65,16 +54,15 @@ void TGoToDlg::showEvent(QShowEvent* event) {
 void TGoToDlg::btnOKClick() {
     const int value = edGoto->value();
     if (m_editor) {
-        int line, index;
-        m_editor->getCursorPosition(&line, &index);
-        if (rbLine->isChecked()) {
-            MoveCaret(m_editor, value - 1, index);
-        } else if (rbColumn->isChecked()) {
-            MoveCaret(m_editor, line, value - 1);
-        } else {
-            const TLineColumn target = CharacterPosition(SplitLines(m_editor->text()), value);
-            MoveCaret(m_editor, target.Line - 1, target.Column - 1);
-        }
+        TEditorPositions positions(*m_editor);
+        const TTextPosition caret = positions.Caret();
+        if (rbLine->isChecked())
+            positions.SetCaret({value - 1, caret.Column});
+        else if (rbColumn->isChecked())
+            positions.SetCaret({caret.Line, value - 1});
+        else
+            positions.SetCaret(CharacterAt(positions.Positions(), value));
+        m_editor->ensureLineVisible(positions.Caret().Line);
         m_editor->setFocus();
     }
     accept();

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The declarations the PHP parser records. Positions are 1-based character positions (Unicode
-// code points, as the editor counts them) in the text that was parsed, lines joined with CR LF;
-// the editor's 0-based index of a position is position - 1. Line is the 1-based line of Start.
+// code points, as the editor counts them) in the text that was parsed, lines joined with CR LF
+// (TTextPositions::FromModel finds them in the editor). Line is the 1-based line of Start.
 // FileName: the bare file name of the document for what was found in it; for what was found in an
 // included file, the include name as written there with every "\" turned into "/".
 struct TPHPCodeElement {

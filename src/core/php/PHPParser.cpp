@@ -43,7 +43,7 @@ void TPHPParser::Parse() {
             m_trail->insert(self.canonicalFilePath());
     }
     ScanTopLevel();
-    m_lists.ConvertPositions(CharPositions(Source()));
+    m_lists.ConvertPositions(TUtf8Characters(Source()));
     m_lists.PublishTo(m_model);
     if (ownTrail)
         m_trail = nullptr;

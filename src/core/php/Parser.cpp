@@ -1,6 +1,6 @@
 #include "core/php/Parser.h"
 
-#include "core/php/ByteCount.h"
+#include "core/text/ByteCount.h"
 
 #include <algorithm>
 

@@ -2,17 +2,22 @@
 
 namespace {
 
-void Convert(TPHPCodeElement& element, const CharPositions& characters) {
+// A 1-based byte position as a 1-based character position.
+int CharacterPosition(const TUtf8Characters& characters, int bytePosition) {
+    return int(characters.Before(bytePosition - 1)) + 1;
+}
+
+void Convert(TPHPCodeElement& element, const TUtf8Characters& characters) {
     const int end = element.Start + element.Length;
-    element.NamePos = characters(element.NamePos);
-    const int start = characters(element.Start);
+    element.NamePos = CharacterPosition(characters, element.NamePos);
+    const int start = CharacterPosition(characters, element.Start);
     if (element.Length > 0)
-        element.Length = characters(end) - start;
+        element.Length = CharacterPosition(characters, end) - start;
     element.Start = start;
 }
 
 template <typename Element>
-void ConvertAll(const std::vector<Element*>& list, const CharPositions& characters) {
+void ConvertAll(const std::vector<Element*>& list, const TUtf8Characters& characters) {
     for (Element* element : list)
         Convert(*element, characters);
 }
@@ -52,7 +57,7 @@ const TPHPClass* ParserLists::ClassNamed(std::string_view name) const {
     return found == m_classesByName.end() ? nullptr : found->second;
 }
 
-void ParserLists::ConvertPositions(const CharPositions& characters) {
+void ParserLists::ConvertPositions(const TUtf8Characters& characters) {
     for (TPHPClass* owner : m_classes) {
         Convert(*owner, characters);
         for (auto& method : owner->Functions)

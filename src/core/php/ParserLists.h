@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/php/CharPositions.h"
 #include "core/php/CodeElements.h"
 #include "core/php/FoldedName.h"
 #include "core/php/PHPDefinition.h"
+#include "core/text/TextPosition.h"
 
 #include <memory>
 #include <string_view>
@@ -31,7 +31,7 @@ public:
     // The first class added under this name, letters compared without case.
     const TPHPClass* ClassNamed(std::string_view name) const;
 
-    void ConvertPositions(const CharPositions& characters);
+    void ConvertPositions(const TUtf8Characters& characters);
     // Classes, constants, functions and variables, in source order.
     void PublishTo(TPHPDefinition& model);
 

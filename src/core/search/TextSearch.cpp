@@ -1,5 +1,7 @@
 #include "core/search/TextSearch.h"
 
+#include "core/text/ByteLineCursor.h"
+
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
@@ -101,46 +103,6 @@ qsizetype NextHit(const Haystack& h, const BytePattern& pattern, bool wholeWords
     return -1;
 }
 
-// A line ends at LF, or at a CR not followed by LF. `data[q + 1]` exists: the buffer goes on.
-bool IsLineEnd(const char* data, qsizetype q) {
-    return data[q] == '\n' || (data[q] == '\r' && data[q + 1] != '\n');
-}
-
-// Turns byte offsets, met in increasing order, into 1-based lines and character columns.
-class LineCursor {
-public:
-    explicit LineCursor(const Haystack& h)
-        : m_h(h), m_pos(h.start), m_lineStart(h.start),
-          m_hasCrs(std::memchr(h.data, '\r', size_t(h.size)) != nullptr) {}
-
-    TResultHit OffsetToLineCol(qsizetype offset) {
-        const char* data = m_h.data;
-        // Without CRs in the text only LFs are counted, which takes half the work.
-        m_line += int(ByteScan::CountLineEnds(data + m_pos, data + offset, m_hasCrs));
-        for (qsizetype q = offset - 1; q >= m_pos; --q) {
-            if (IsLineEnd(data, q)) {
-                m_lineStart = q + 1;
-                break;
-            }
-        }
-        m_pos = offset;
-        const auto continuation = std::count_if(data + m_lineStart, data + offset, [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        });
-        qsizetype column = offset - m_lineStart + 1;
-        if (continuation > 0 && m_h.BytesAreUtf8())
-            column -= continuation;
-        return {m_line, int(column)};
-    }
-
-private:
-    const Haystack& m_h;
-    qsizetype m_pos;
-    qsizetype m_lineStart;
-    bool m_hasCrs;
-    int m_line = 1;
-};
-
 } // namespace
 
 bool IsWordDelimiter(unsigned char byte) {
@@ -176,9 +138,11 @@ QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
     if (offset < 0 || (m_rawBytes && HasNullBytes(fileBytes)))
         return {};
     QList<TResultHit> hits;
-    LineCursor cursor(h);
-    for (; offset >= 0; offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size()))
-        hits << cursor.OffsetToLineCol(offset);
+    TByteLineCursor cursor(h.data, h.size, h.start, [&h] { return h.BytesAreUtf8(); });
+    for (; offset >= 0; offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size())) {
+        const TTextPosition at = cursor.At(offset);
+        hits << TResultHit{at.Line + 1, at.Column + 1};
+    }
     return hits;
 }
 

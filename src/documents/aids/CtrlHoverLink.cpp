@@ -2,6 +2,7 @@
 
 #include "core/editing/LinkNames.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorPositions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,10 +47,11 @@ void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
     // Cyrillic names are never links and leave whatever is shown.
     if (!MayBeLink(token.Token))
         return;
-    const long start = editor_->positionFromLineIndex(token.Line, token.Start);
-    const long end =
-        editor_->positionFromLineIndex(token.Line, token.Start + int(token.Token.size()));
-    Show(token.Line, start, end - start);
+    const TEditorPositions positions(*editor_);
+    const long start = positions.ByteOffset(token.Start);
+    const long end = positions.ByteOffset(
+        {token.Start.Line, token.Start.Column + int(CharacterCount(token.Token))});
+    Show(token.Start.Line, start, end - start);
 }
 
 void CtrlHoverLink::Show(int line, long start, long length) {

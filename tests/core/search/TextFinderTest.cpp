@@ -1,5 +1,4 @@
 #include "core/search/TextFinder.h"
-#include "core/search/CharacterPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +39,4 @@ TEST(TextFinder, RegularExpressionsWithGroupsInTheReplacement) {
               (QList<qsizetype>{0, 3}));
     EXPECT_FALSE(TextFinder("(", true, false, false).IsValid());
     EXPECT_TRUE(TextFinder("(", true, false, false).FindAll("(", 0, 1).isEmpty());
-}
-
-TEST(CharacterPosition, CountsEachLineBreakAsTwoCharacters) {
-    const QStringList lines{"abc", "", "de"};
-    struct Case {
-        qsizetype index;
-        TLineColumn position;
-    } cases[] = {
-        {0, {1, 1}}, {2, {1, 3}}, {4, {1, 5}},  {5, {2, 1}},
-        {6, {2, 2}}, {7, {3, 1}}, {11, {4, 1}}, {100, {4, 1}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CharacterPosition(lines, c.index), c.position) << c.index;
 }

@@ -5,6 +5,7 @@
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
 #include "codemodel/IconHintX.h"
+#include "documents/EditorPositions.h"
 
 #include <QApplication>
 
@@ -31,8 +32,7 @@ TEST_F(CallHintTest, FollowsTheCaretFromParameterToParameter) {
     EXPECT_EQ(ParamHint().ParamsCurrent, "string $string ");
 
     // Above the line, its left edge at the character after "(".
-    const long after = Editor().positionFromLineIndex(1, 7);
-    const QPoint at = ScreenPointAt(Editor(), after);
+    const QPoint at = TEditorPositions(Editor()).ScreenPoint({1, 7});
     EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
     EXPECT_EQ(ParamHint().height(), 35);
 
@@ -46,6 +46,16 @@ TEST_F(CallHintTest, FollowsTheCaretFromParameterToParameter) {
     Key(Qt::Key_Up);
     EXPECT_FALSE(ParamHint().Showing);
     EXPECT_FALSE(ParamHint().isVisible());
+}
+
+TEST_F(CallHintTest, OpensAfterCharactersOutsideTheBasicPlane) {
+    Editor().insert("$s = '😀😀'; ");
+    CaretToEnd();
+    Type("strlen(");
+    ASSERT_TRUE(ParamHint().Showing);
+    // The character after "(": 2 emoji and 16 other characters into the line.
+    const QPoint at = TEditorPositions(Editor()).ScreenPoint({1, 18});
+    EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
 }
 
 TEST_F(CallHintTest, BoldPartMovesToTheNextParameterAndLeavesWithTheCaret) {
@@ -95,7 +105,7 @@ TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
     THoverHint& hover = CodeAssist().HoverHint();
     // The test plays the ticks itself, with a mouse position of its own.
     hover.tmHint.stop();
-    const QPoint onName = ScreenPointAt(Editor(), Editor().positionFromLineIndex(1, 7));
+    const QPoint onName = TEditorPositions(Editor()).ScreenPoint({1, 7});
     const QPoint mouse = onName + QPoint(1, LineHeight(Editor()) / 2);
     // Ctrl belongs to go to definition.
     hover.Tick(mouse, true);
@@ -107,7 +117,7 @@ TEST_F(CallHintTest, HoverHintAfterTheMouseRestedOnAFunctionName) {
     hover.Tick(mouse, false);
     ASSERT_TRUE(IconHint().Showing);
     EXPECT_EQ(IconHint().NamePart, " strlen ");
-    const QPoint start = ScreenPointAt(Editor(), Editor().positionFromLineIndex(1, 5));
+    const QPoint start = TEditorPositions(Editor()).ScreenPoint({1, 5});
     EXPECT_EQ(IconHint().geometry().topLeft(),
               QPoint(start.x(), start.y() - LineHeight(Editor()) - 20));
 

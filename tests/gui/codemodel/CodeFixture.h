@@ -13,6 +13,7 @@
 #include "core/codemodel/Vocabulary.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/EditorPositions.h"
 #include "documents/Syntax.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -63,8 +64,9 @@ protected:
         QCoreApplication::processEvents();
     }
     void CaretToEnd() {
-        const int last = Editor().lines() - 1;
-        Editor().setCursorPosition(last, Editor().text(last).size());
+        TEditorPositions positions(Editor());
+        const int last = positions.LineCount() - 1;
+        positions.SetCaret({last, positions.LineLength(last)});
         QCoreApplication::processEvents();
     }
 

@@ -51,6 +51,18 @@ TEST_F(CompletionTest, DollarOffersVariablesAndPropertiesOnly) {
     EXPECT_EQ(LastLine(), "$sides");
 }
 
+TEST_F(CompletionTest, TokenAfterCharactersOutsideTheBasicPlane) {
+    Editor().insert("'😀😀' ");
+    CaretToEnd();
+    Type("$");
+    TriggerTimer();
+    ASSERT_TRUE(List().IsOpen());
+    Type("SI");
+    EXPECT_EQ(List().VisibleInserts(), QStringList({"$sides"}));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(LastLine(), "'😀😀' $sides");
+}
+
 TEST_F(CompletionTest, ArrowOpensTheWholeListAndLettersFilterIt) {
     Type("$o->");
     TriggerTimer();

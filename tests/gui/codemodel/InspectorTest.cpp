@@ -164,6 +164,22 @@ TEST_F(InspectorTest, GoToMovesTheCaretToTheName) {
     EXPECT_EQ(index, 11);
 }
 
+TEST_F(InspectorTest, JumpsCountCharactersOutsideTheBasicPlaneOnce) {
+    Open("emoji.php", "<?php\n$face = '😀'; // кот 😀😀\n"
+                      "function tick() { }\r\n"
+                      "$s = '😀'; function tock() { }\n");
+    Reparse();
+    Tree().setCurrentItem(Node("tock"));
+    Inspector().GotoElement(true);
+    EXPECT_EQ(TEditorPositions(Editor()).Caret(), (TTextPosition{3, 19}));
+
+    Inspector().vtCodeNewText(Node("tick"), "tack");
+    EXPECT_EQ(Editor().text(2), "function tack() { }\r\n");
+    Tree().setCurrentItem(Node("tock"));
+    Inspector().DeleteNode();
+    EXPECT_EQ(Editor().text(3), "$s = '😀'; ");
+}
+
 TEST_F(InspectorTest, InsertReplacesTheSelectionWithTheName) {
     Open("a.php", kShapes + "xx yy");
     Reparse();

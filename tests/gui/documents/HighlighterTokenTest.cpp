@@ -124,12 +124,11 @@ TEST_F(HighlighterTokenTest, EveryTypeNamesTheAttributeAndTokenOfItsSample) {
             const int start = static_cast<int>(editor.text(p.line).indexOf(expected));
             ASSERT_GE(start, 0) << c.file << " " << p.token;
             const HighlighterToken token =
-                TokenAt(*syntax, editor, p.line, start + static_cast<int>(expected.size()) / 2);
+                TokenAt(*syntax, editor, {p.line, start + static_cast<int>(expected.size()) / 2});
             const std::string where = std::string(c.file) + " " + p.token;
             EXPECT_EQ(token.AttributeName.toStdString(), p.attribute) << where;
             EXPECT_EQ(token.Token.toStdString(), p.token) << where;
-            EXPECT_EQ(token.Line, p.line) << where;
-            EXPECT_EQ(token.Start, start) << where;
+            EXPECT_EQ(token.Start, (TTextPosition{p.line, start})) << where;
         }
     }
 }
@@ -138,18 +137,33 @@ TEST_F(HighlighterTokenTest, BlanksPlainTextAndPositionsOffTheLineGiveNoName) {
     QsciScintilla editor;
     editor.setText("<?php\n$a  = 1;\n");
     ApplyHighlighter(*syntax, editor, 0);
-    EXPECT_EQ(TokenAt(*syntax, editor, 1, 2).AttributeName, "Space");
-    EXPECT_EQ(TokenAt(*syntax, editor, 1, 2).Token, "  ");
-    EXPECT_TRUE(TokenAt(*syntax, editor, 1, 8).Token.isEmpty()); // past the line's end
-    EXPECT_TRUE(TokenAt(*syntax, editor, 9, 0).Token.isEmpty());
+    EXPECT_EQ(TokenAt(*syntax, editor, {1, 2}).AttributeName, "Space");
+    EXPECT_EQ(TokenAt(*syntax, editor, {1, 2}).Token, "  ");
+    EXPECT_TRUE(TokenAt(*syntax, editor, {1, 8}).Token.isEmpty()); // past the line's end
+    EXPECT_TRUE(TokenAt(*syntax, editor, {9, 0}).Token.isEmpty());
 
     const long position = editor.positionFromLineIndex(1, 1);
     EXPECT_EQ(TokenAtPosition(*syntax, editor, position).Token, "$a");
 
     ApplyHighlighter(*syntax, editor, PlainTextType);
-    const HighlighterToken plain = TokenAt(*syntax, editor, 1, 0);
+    const HighlighterToken plain = TokenAt(*syntax, editor, {1, 0});
     EXPECT_TRUE(plain.Token.isEmpty());
     EXPECT_TRUE(plain.AttributeName.isEmpty());
+}
+
+TEST_F(HighlighterTokenTest, CharactersOutsideTheBasicPlaneCountOnce) {
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    editor.setText("<?php\n$s = '😀😀'; $name = 1;");
+    ApplyHighlighter(*syntax, editor, 0);
+    // "$name" starts after 11 characters, 13 UTF-16 units.
+    for (int column : {11, 13, 15}) {
+        const HighlighterToken token = TokenAt(*syntax, editor, {1, column});
+        EXPECT_EQ(token.Token, "$name") << column;
+        EXPECT_EQ(token.Start, (TTextPosition{1, 11})) << column;
+    }
+    EXPECT_EQ(TokenAt(*syntax, editor, {1, 6}).Token, "'😀😀'");
+    EXPECT_EQ(TokenAt(*syntax, editor, {1, 6}).Start, (TTextPosition{1, 5}));
 }
 
 // Each sample, painted, shows several text colours of its scheme.

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +134,34 @@ TEST_F(EditorSearchTest, SelectedOnlyKeepsTheSearchInTheSelection) {
     EXPECT_EQ(editor.text(), "cat dog cat");
 }
 
+TEST_F(EditorSearchTest, CharactersOutsideTheBasicPlaneCountOnce) {
+    editor.setText("x😀 cat");
+    TReplaceDlg dialog(&window, &editor, options);
+    dialog.cbFind->setEditText("cat");
+    dialog.cbReplace->setEditText("dog");
+    options.SearchText = "cat";
+    EXPECT_EQ(RunSearch(&editor, options, {}, false, false, &window, true), 1);
+    EXPECT_EQ(editor.selectedText(), "cat");
+    editor.setCursorPosition(0, 0);
+    dialog.rbFromCursor->setChecked(true);
+    dialog.btnOK->click();
+    EXPECT_EQ(editor.text(), "x😀 dog");
+
+    editor.setText("😀 cat кот\r\nx😀😀 cat\ncat 😀");
+    editor.setCursorPosition(1, 3); // after the emoji of the second line
+    options.Backward = false;
+    EXPECT_EQ(RunSearch(&editor, options, {}, false, false, &window), 1);
+    EXPECT_EQ(editor.selectedText(), "cat");
+    int lineFrom, indexFrom, lineTo, indexTo;
+    editor.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    EXPECT_EQ(std::make_tuple(lineFrom, indexFrom, lineTo, indexTo), std::make_tuple(1, 4, 1, 7));
+    options.Backward = true;
+    EXPECT_EQ(RunSearch(&editor, options, {}, false, false, &window), 1);
+    EXPECT_EQ(Caret(), std::make_pair(0, 5));
+    EXPECT_EQ(RunSearch(&editor, options, "dog", true, true, &window, true), 3);
+    EXPECT_EQ(editor.text(), "😀 dog кот\r\nx😀😀 dog\ndog 😀");
+}
+
 TEST_F(EditorSearchTest, RegularExpressionsReplaceWithGroups) {
     editor.setText("x = f(a);\r\ny = g(b);");
     TReplaceDlg dialog(&window, &editor, options);
@@ -166,7 +195,7 @@ TEST_F(EditorSearchTest, GoToCharacterCountsLineBreaksAsTwo) {
     struct Case {
         int value;
         std::pair<int, int> caret;
-    } cases[] = {{0, {0, 0}}, {5 + 2, {1, 0}}, {9, {1, 2}}, {1000, {2, 0}}};
+    } cases[] = {{0, {0, 0}}, {5 + 2, {1, 0}}, {9, {1, 2}}, {21, {2, 5}}, {1000, {2, 0}}};
     for (const Case& c : cases) {
         TGoToDlg dialog(&window, &editor);
         dialog.rbByte->setChecked(true);
@@ -184,6 +213,32 @@ TEST_F(EditorSearchTest, GoToCharacterCountsLineBreaksAsTwo) {
     column.edGoto->setValue(99);
     column.btnOKClick();
     EXPECT_EQ(Caret(), std::make_pair(1, 6)); // brought into the line
+}
+
+TEST_F(EditorSearchTest, GoToCountsCharactersOutsideTheBasicPlaneOnce) {
+    editor.setText("😀b\r\n\r\nкот😀\nx");
+    struct Case {
+        bool column;
+        int value;
+        std::pair<int, int> caret;
+    } cases[] = {
+        {false, 1, {0, 1}},  {false, 2, {0, 2}}, {false, 3, {0, 2}}, // inside the line break
+        {false, 4, {1, 0}},  {false, 6, {2, 0}}, {false, 10, {2, 4}},
+        {false, 12, {3, 0}}, {true, 99, {3, 1}}, // the column brought into the line
+    };
+    for (const Case& c : cases) {
+        TGoToDlg dialog(&window, &editor);
+        (c.column ? dialog.rbColumn : dialog.rbByte)->setChecked(true);
+        dialog.edGoto->setValue(c.value);
+        dialog.btnOKClick();
+        EXPECT_EQ(Caret(), c.caret) << c.value;
+    }
+    editor.setCursorPosition(2, 0);
+    TGoToDlg column(&window, &editor);
+    column.rbColumn->setChecked(true);
+    column.edGoto->setValue(99);
+    column.btnOKClick();
+    EXPECT_EQ(Caret(), std::make_pair(2, 4)); // not into the next line
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+#include "core/text/TextPosition.h"
+
+#include "core/text/ByteCount.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether text[i] is the second half of a surrogate pair, no character of its own.
+bool SecondOfPair(QStringView text, qsizetype i) {
+    return i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
+}
+
+// UTF-16 units of the first `characters` characters of `text`.
+qsizetype Utf16Length(QStringView text, qsizetype characters) {
+    qsizetype i = 0;
+    for (; characters > 0 && i < text.size(); --characters) {
+        ++i;
+        if (i < text.size() && SecondOfPair(text, i))
+            ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+qsizetype CharacterCount(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        count += SecondOfPair(text, i) ? 0 : 1;
+    return count;
+}
+
+TTextPositions::TTextPositions(const QString& text) : m_text(text) {
+    qsizetype start = 0;
+    qsizetype modelStart = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0;; ++i) {
+        const bool end = i == n;
+        if (!end && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        Line line{start, i - start, modelStart, 0};
+        line.Length = int(CharacterCount(Text(line)));
+        m_lines.push_back(line);
+        if (end)
+            break;
+        modelStart += line.Length + 2;
+        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+QStringView TTextPositions::Text(const Line& line) const {
+    return QStringView(m_text).mid(line.Utf16Start, line.Utf16Length);
+}
+
+int TTextPositions::LineLength(int line) const {
+    return line >= 0 && line < LineCount() ? m_lines[size_t(line)].Length : 0;
+}
+
+TTextPosition TTextPositions::Clamped(TTextPosition at) const {
+    const int line = std::clamp(at.Line, 0, LineCount() - 1);
+    return {line, std::clamp(at.Column, 0, LineLength(line))};
+}
+
+TTextPosition TTextPositions::FromUtf16(qsizetype offset) const {
+    offset = std::clamp<qsizetype>(offset, 0, m_text.size());
+    const auto next =
+        std::upper_bound(m_lines.begin(), m_lines.end(), offset,
+                         [](qsizetype value, const Line& line) { return value < line.Utf16Start; });
+    const int index = int(next - m_lines.begin()) - 1;
+    const Line& line = m_lines[size_t(index)];
+    if (offset > line.Utf16Start + line.Utf16Length)
+        return {index + 1, 0};
+    return {index, int(CharacterCount(Text(line).left(offset - line.Utf16Start)))};
+}
+
+qsizetype TTextPositions::ToUtf16(TTextPosition at) const {
+    at = Clamped(at);
+    const Line& line = m_lines[size_t(at.Line)];
+    return line.Utf16Start + Utf16Length(Text(line), at.Column);
+}
+
+TTextPosition TTextPositions::FromModel(qsizetype position) const {
+    const qsizetype offset = std::max<qsizetype>(position - 1, 0);
+    const auto next =
+        std::upper_bound(m_lines.begin(), m_lines.end(), offset,
+                         [](qsizetype value, const Line& line) { return value < line.ModelStart; });
+    const int index = int(next - m_lines.begin()) - 1;
+    const Line& line = m_lines[size_t(index)];
+    return {index, int(std::min<qsizetype>(offset - line.ModelStart, line.Length))};
+}
+
+qsizetype TTextPositions::ToModel(TTextPosition at) const {
+    at = Clamped(at);
+    return m_lines[size_t(at.Line)].ModelStart + at.Column + 1;
+}
+
+qsizetype TTextPositions::ModelLength() const {
+    return m_lines.back().ModelStart + m_lines.back().Length + 2;
+}
+
+qsizetype Utf8CharacterCount(std::string_view bytes) {
+    return qsizetype(bytes.size() - CountBytes(bytes.data(), bytes.size(), IsUtf8Continuation));
+}
+
+TUtf8Characters::TUtf8Characters(std::string_view text) : m_text(text) {
+    const qsizetype size = qsizetype(text.size());
+    m_continuationsBefore.resize(size_t(size / kBlock + 1));
+    qsizetype count = 0;
+    for (size_t block = 0; block < m_continuationsBefore.size(); ++block) {
+        m_continuationsBefore[block] = count;
+        const qsizetype from = qsizetype(block) * kBlock;
+        count += qsizetype(CountBytes(
+            text.data() + from, size_t(std::min(size, from + kBlock) - from), IsUtf8Continuation));
+    }
+    if (count == 0) // every byte is a character
+        m_continuationsBefore.clear();
+}
+
+qsizetype TUtf8Characters::Before(qsizetype offset) const {
+    if (m_continuationsBefore.empty())
+        return offset;
+    const qsizetype inText = std::clamp<qsizetype>(offset, 0, qsizetype(m_text.size()));
+    const qsizetype block = inText / kBlock;
+    const qsizetype from = block * kBlock;
+    return offset - m_continuationsBefore[size_t(block)] -
+           qsizetype(CountBytes(m_text.data() + from, size_t(inText - from), IsUtf8Continuation));
+}

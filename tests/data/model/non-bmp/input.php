@@ -1,0 +1,5 @@
+<?php
+// 😀 smile, кот
+$face = "😀😀";
+function after() { return "🐈"; }
+class Cat { function purr() {} }
