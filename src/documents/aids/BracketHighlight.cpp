@@ -23,47 +23,47 @@ QChar CharAt(QsciScintilla* editor, long position) {
 } // namespace
 
 BracketHighlight::BracketHighlight(QsciScintilla* editor, TSyntax& syntax)
-    : QObject(editor), editor_(editor), syntax_(syntax),
-      indicator_(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
-    editor_->setIndicatorForegroundColor(Qt::red, indicator_);
-    connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, &BracketHighlight::Update);
-    connect(editor_, &QsciScintilla::textChanged, this, [this] { textChanged_ = true; });
+    : QObject(editor), m_editor(editor), m_syntax(syntax),
+      m_indicator(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
+    m_editor->setIndicatorForegroundColor(Qt::red, m_indicator);
+    connect(m_editor, &QsciScintillaBase::SCN_UPDATEUI, this, &BracketHighlight::Update);
+    connect(m_editor, &QsciScintilla::textChanged, this, [this] { m_textChanged = true; });
 }
 
 void BracketHighlight::SetActive(bool active) {
-    active_ = active;
+    m_active = active;
     Update();
 }
 
 void BracketHighlight::Paint(long bracket, long partner) {
-    editor_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator_);
+    m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, m_indicator);
     // The red moves with the text when it is edited, so clear it wherever it went.
-    if (bracket_ >= 0)
-        editor_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, editor_->length());
-    bracket_ = bracket;
-    partner_ = partner;
-    for (long position : {bracket_, partner_})
+    if (m_bracket >= 0)
+        m_editor->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, m_editor->length());
+    m_bracket = bracket;
+    m_partner = partner;
+    for (long position : {m_bracket, m_partner})
         if (position >= 0)
-            editor_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, position, 1);
-    textChanged_ = false;
+            m_editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, position, 1);
+    m_textChanged = false;
 }
 
 void BracketHighlight::Update() {
     long bracket = -1, partner = -1;
-    if (active_ && editor_->lexer() && !editor_->hasSelectedText()) {
-        const long caret = editor_->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    if (m_active && m_editor->lexer() && !m_editor->hasSelectedText()) {
+        const long caret = m_editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
         if (const auto offset =
-                BracketCandidateOffset(CharAt(editor_, caret), CharAt(editor_, caret - 1))) {
+                BracketCandidateOffset(CharAt(m_editor, caret), CharAt(m_editor, caret - 1))) {
             const long candidate = caret + *offset;
-            const HighlighterToken token = TokenAtPosition(syntax_, *editor_, candidate);
+            const HighlighterToken token = TokenAtPosition(m_syntax, *m_editor, candidate);
             if (token.AttributeName == kSymbolAttribute && token.Token.size() == 1 &&
                 !BracketPartner(token.Token[0]).isNull()) {
                 bracket = candidate;
-                partner = editor_->SendScintilla(Sci::SCI_BRACEMATCH, candidate, 0L);
+                partner = m_editor->SendScintilla(Sci::SCI_BRACEMATCH, candidate, 0L);
             }
         }
     }
     // Repainting only on a change keeps the indicator's own redraw from coming back here.
-    if (bracket != bracket_ || partner != partner_ || (textChanged_ && bracket >= 0))
+    if (bracket != m_bracket || partner != m_partner || (m_textChanged && bracket >= 0))
         Paint(bracket, partner);
 }

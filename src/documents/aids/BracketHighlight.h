@@ -14,20 +14,20 @@ public:
 
     // The "Bracket" setting.
     void SetActive(bool active);
-    bool IsActive() const { return active_; }
+    bool IsActive() const { return m_active; }
     // Byte positions of the red brackets; -1 when none.
-    long Bracket() const { return bracket_; }
-    long Partner() const { return partner_; }
+    long Bracket() const { return m_bracket; }
+    long Partner() const { return m_partner; }
 
 private:
     void Update();
     void Paint(long bracket, long partner);
 
-    QsciScintilla* editor_;
-    TSyntax& syntax_;
-    int indicator_;
-    bool active_ = true;
-    long bracket_ = -1;
-    long partner_ = -1;
-    bool textChanged_ = false;
+    QsciScintilla* m_editor;
+    TSyntax& m_syntax;
+    int m_indicator;
+    bool m_active = true;
+    long m_bracket = -1;
+    long m_partner = -1;
+    bool m_textChanged = false;
 };

@@ -21,25 +21,25 @@ const QString kIdentifierAttribute = QStringLiteral("Identifier");
 } // namespace
 
 CtrlHoverLink::CtrlHoverLink(QsciScintilla* editor, TSyntax& syntax)
-    : QObject(editor), editor_(editor), syntax_(syntax),
-      underline_(editor->indicatorDefine(QsciScintilla::PlainIndicator)),
-      blueText_(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
-    editor_->setIndicatorForegroundColor(kLinkColor, underline_);
-    editor_->setIndicatorForegroundColor(kLinkColor, blueText_);
-    editor_->viewport()->setMouseTracking(true);
-    editor_->viewport()->installEventFilter(this);
-    editor_->installEventFilter(this);
+    : QObject(editor), m_editor(editor), m_syntax(syntax),
+      m_underline(editor->indicatorDefine(QsciScintilla::PlainIndicator)),
+      m_blueText(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
+    m_editor->setIndicatorForegroundColor(kLinkColor, m_underline);
+    m_editor->setIndicatorForegroundColor(kLinkColor, m_blueText);
+    m_editor->viewport()->setMouseTracking(true);
+    m_editor->viewport()->installEventFilter(this);
+    m_editor->installEventFilter(this);
 }
 
 void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
     // Without a highlighter nothing has the attribute of a name.
-    if (!ctrl || editor_->hasSelectedText() || !editor_->lexer()) {
+    if (!ctrl || m_editor->hasSelectedText() || !m_editor->lexer()) {
         Hide();
         return;
     }
-    const long position = editor_->SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
+    const long position = m_editor->SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
     const HighlighterToken token =
-        position >= 0 ? TokenAtPosition(syntax_, *editor_, position) : HighlighterToken{};
+        position >= 0 ? TokenAtPosition(m_syntax, *m_editor, position) : HighlighterToken{};
     if (token.AttributeName != kVariableAttribute && token.AttributeName != kIdentifierAttribute) {
         Hide();
         return;
@@ -47,7 +47,7 @@ void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
     // Cyrillic names are never links and leave whatever is shown.
     if (!MayBeLink(token.Token))
         return;
-    const TEditorPositions positions(*editor_);
+    const TEditorPositions positions(*m_editor);
     const long start = positions.ByteOffset(token.Start);
     const long end = positions.ByteOffset(
         {token.Start.Line, token.Start.Column + int(CharacterCount(token.Token))});
@@ -55,42 +55,42 @@ void CtrlHoverLink::MouseMoved(QPoint at, bool ctrl) {
 }
 
 void CtrlHoverLink::Show(int line, long start, long length) {
-    if (linkShown_ && start == start_ && length == length_)
+    if (m_linkShown && start == m_start && length == m_length)
         return;
     Fill(false);
-    linkShown_ = true;
-    linkLine_ = line;
-    start_ = start;
-    length_ = length;
+    m_linkShown = true;
+    m_linkLine = line;
+    m_start = start;
+    m_length = length;
     Fill(true);
-    editor_->SendScintilla(Sci::SCI_SETCURSOR, kHandCursor);
+    m_editor->SendScintilla(Sci::SCI_SETCURSOR, kHandCursor);
 }
 
 void CtrlHoverLink::Hide() {
-    if (!linkShown_)
+    if (!m_linkShown)
         return;
     Fill(false);
-    linkShown_ = false;
-    editor_->SendScintilla(Sci::SCI_SETCURSOR, long(Sci::SC_CURSORNORMAL));
+    m_linkShown = false;
+    m_editor->SendScintilla(Sci::SCI_SETCURSOR, long(Sci::SC_CURSORNORMAL));
 }
 
 void CtrlHoverLink::Fill(bool on) {
-    if (!linkShown_)
+    if (!m_linkShown)
         return;
-    for (int indicator : {underline_, blueText_}) {
-        editor_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
+    for (int indicator : {m_underline, m_blueText}) {
+        m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
         // Cleared everywhere: an edit may have moved the link since it was drawn.
         if (on)
-            editor_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, start_, length_);
+            m_editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, m_start, m_length);
         else
-            editor_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, editor_->length());
+            m_editor->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, m_editor->length());
     }
 }
 
 bool CtrlHoverLink::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (watched == editor_->viewport()) {
+        if (watched == m_editor->viewport()) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             MouseMoved(mouse->position().toPoint(),
                        mouse->modifiers().testFlag(Qt::ControlModifier));

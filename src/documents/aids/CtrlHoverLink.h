@@ -12,12 +12,12 @@ class CtrlHoverLink : public QObject {
 public:
     CtrlHoverLink(QsciScintilla* editor, TSyntax& syntax);
 
-    bool LinkShown() const { return linkShown_; }
+    bool LinkShown() const { return m_linkShown; }
     // The line (from 0) the link was last drawn on.
-    int LinkLine() const { return linkLine_; }
+    int LinkLine() const { return m_linkLine; }
     // The linked text's byte range; empty when no link is shown.
-    long LinkStart() const { return linkShown_ ? start_ : -1; }
-    long LinkLength() const { return linkShown_ ? length_ : 0; }
+    long LinkStart() const { return m_linkShown ? m_start : -1; }
+    long LinkLength() const { return m_linkShown ? m_length : 0; }
 
     // The mouse moved to `at` (viewport coordinates) with Ctrl held or not.
     void MouseMoved(QPoint at, bool ctrl);
@@ -30,12 +30,12 @@ private:
     void Show(int line, long start, long length);
     void Fill(bool on);
 
-    QsciScintilla* editor_;
-    TSyntax& syntax_;
-    int underline_;
-    int blueText_;
-    bool linkShown_ = false;
-    int linkLine_ = -1;
-    long start_ = 0;
-    long length_ = 0;
+    QsciScintilla* m_editor;
+    TSyntax& m_syntax;
+    int m_underline;
+    int m_blueText;
+    bool m_linkShown = false;
+    int m_linkLine = -1;
+    long m_start = 0;
+    long m_length = 0;
 };

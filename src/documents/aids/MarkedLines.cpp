@@ -30,29 +30,29 @@ int GutterWidth(const QsciScintilla* editor) {
 } // namespace
 
 MarkedLines::MarkedLines(QsciScintilla* editor)
-    : QObject(editor), editor_(editor),
-      background_(editor->markerDefine(QsciScintilla::Background)),
-      glyph_(editor->markerDefine(MarkGlyph())),
-      whiteText_(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
-    editor_->setMarkerBackgroundColor(Qt::red, background_);
-    editor_->setIndicatorForegroundColor(Qt::white, whiteText_);
-    editor_->viewport()->installEventFilter(this);
-    connect(editor_, &QsciScintilla::textChanged, this, &MarkedLines::PaintMarkedText);
+    : QObject(editor), m_editor(editor),
+      m_background(editor->markerDefine(QsciScintilla::Background)),
+      m_glyph(editor->markerDefine(MarkGlyph())),
+      m_whiteText(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
+    m_editor->setMarkerBackgroundColor(Qt::red, m_background);
+    m_editor->setIndicatorForegroundColor(Qt::white, m_whiteText);
+    m_editor->viewport()->installEventFilter(this);
+    connect(m_editor, &QsciScintilla::textChanged, this, &MarkedLines::PaintMarkedText);
 }
 
 bool MarkedLines::IsMarked(int line) const {
-    return editor_->markersAtLine(line) & (1 << background_);
+    return m_editor->markersAtLine(line) & (1 << m_background);
 }
 
 bool MarkedLines::ToggleMark(int line) {
-    if (line < 0 || line >= editor_->lines() - 1)
+    if (line < 0 || line >= m_editor->lines() - 1)
         return false;
     if (IsMarked(line)) {
-        editor_->markerDelete(line, background_);
-        editor_->markerDelete(line, glyph_);
+        m_editor->markerDelete(line, m_background);
+        m_editor->markerDelete(line, m_glyph);
     } else {
-        editor_->markerAdd(line, background_);
-        editor_->markerAdd(line, glyph_);
+        m_editor->markerAdd(line, m_background);
+        m_editor->markerAdd(line, m_glyph);
     }
     PaintMarkedText();
     return true;
@@ -60,30 +60,30 @@ bool MarkedLines::ToggleMark(int line) {
 
 void MarkedLines::PaintMarkedText() {
     // Only while some line is or was marked, so unmarked text costs nothing.
-    const long length = editor_->SendScintilla(Sci::SCI_GETLENGTH);
-    const long mask = 1L << background_;
-    int line = int(editor_->SendScintilla(Sci::SCI_MARKERNEXT, 0, mask));
-    if (line < 0 && !painted_)
+    const long length = m_editor->SendScintilla(Sci::SCI_GETLENGTH);
+    const long mask = 1L << m_background;
+    int line = int(m_editor->SendScintilla(Sci::SCI_MARKERNEXT, 0, mask));
+    if (line < 0 && !m_painted)
         return;
-    editor_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, whiteText_);
-    editor_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, length);
-    painted_ = line >= 0;
-    for (; line >= 0; line = int(editor_->SendScintilla(Sci::SCI_MARKERNEXT, line + 1, mask))) {
-        const long start = editor_->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-        const long end = editor_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
-        editor_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, start, end - start);
+    m_editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, m_whiteText);
+    m_editor->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0, length);
+    m_painted = line >= 0;
+    for (; line >= 0; line = int(m_editor->SendScintilla(Sci::SCI_MARKERNEXT, line + 1, mask))) {
+        const long start = m_editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+        const long end = m_editor->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+        m_editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, start, end - start);
     }
 }
 
 bool MarkedLines::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editor_->viewport() || event->type() != QEvent::MouseButtonPress)
+    if (watched != m_editor->viewport() || event->type() != QEvent::MouseButtonPress)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
     if (mouse->button() != Qt::LeftButton || at.x() > kToggleWidth ||
-        at.x() >= GutterWidth(editor_))
+        at.x() >= GutterWidth(m_editor))
         return false;
-    const long position = editor_->SendScintilla(Sci::SCI_POSITIONFROMPOINT, at.x(), at.y());
-    const int line = int(editor_->SendScintilla(Sci::SCI_LINEFROMPOSITION, position));
+    const long position = m_editor->SendScintilla(Sci::SCI_POSITIONFROMPOINT, at.x(), at.y());
+    const int line = int(m_editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, position));
     return ToggleMark(line);
 }

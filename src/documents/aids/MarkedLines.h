@@ -24,9 +24,9 @@ protected:
 private:
     void PaintMarkedText();
 
-    QsciScintilla* editor_;
-    int background_;
-    int glyph_;
-    int whiteText_;
-    bool painted_ = false;
+    QsciScintilla* m_editor;
+    int m_background;
+    int m_glyph;
+    int m_whiteText;
+    bool m_painted = false;
 };
