@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/Files.h"
+
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -17,4 +21,16 @@ bool WaitForSignal(Sender* sender, Signal signal, int timeoutMs = 30000) {
     loop.exec();
     QObject::disconnect(connection);
     return emitted;
+}
+
+// Runs the event loop until the existing file at `path` holds `bytes`, such as what a running
+// program has written so far; false if it did not within `timeoutMs`.
+inline bool WaitForFileBytes(const QString& path, const QByteArray& bytes, int timeoutMs = 30000) {
+    QFileSystemWatcher watcher({path});
+    const QDeadlineTimer deadline(timeoutMs);
+    while (ReadBytes(path) != bytes)
+        if (deadline.hasExpired() || !WaitForSignal(&watcher, &QFileSystemWatcher::fileChanged,
+                                                    int(deadline.remainingTime())))
+            return false;
+    return true;
 }
