@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace {
 
@@ -12,6 +13,8 @@ QString WithSlash(const QString& folder) {
 } // namespace
 
 void TLongWork::Begin(Kind kind, std::function<void()> stop, const TRewrittenFiles& rewritten) {
+    if (Busy())
+        throw std::logic_error("long work began while other long work goes on");
     m_kind = kind;
     m_stop = std::move(stop);
     m_folders.clear();
@@ -51,10 +54,10 @@ bool TLongWork::Rewrites(const QString& path) const {
         return false;
     // The path as given, through the links to its folder, and through a link that it is.
     const QString realFolder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    const QStringList candidates = {
-        QDir::cleanPath(file.absoluteFilePath()),
-        realFolder.isEmpty() ? QString() : realFolder + u'/' + file.fileName(),
-        file.canonicalFilePath()};
+    const QStringList candidates = {QDir::cleanPath(file.absoluteFilePath()),
+                                    realFolder.isEmpty() ? QString()
+                                                         : realFolder + u'/' + file.fileName(),
+                                    file.canonicalFilePath()};
     for (const QString& candidate : candidates) {
         for (const QString& folder : m_folders) {
             if (candidate.isEmpty() || !candidate.startsWith(folder))

@@ -27,8 +27,8 @@ public:
     Kind Current() const { return m_kind; }
     bool Busy() const { return m_kind != Kind::None; }
 
-    // Marks `kind` as running. `stop` must end it, calling End, before it returns. `rewritten`
-    // counts for a replace in files only.
+    // Marks `kind` as running; throws std::logic_error while other work goes on. `stop` must
+    // end it, calling End, before it returns. `rewritten` counts for a replace in files only.
     void Begin(Kind kind, std::function<void()> stop, const TRewrittenFiles& rewritten = {});
     // The work has ended, normally or stopped.
     void End();

@@ -143,14 +143,14 @@ bool RunController::RunDebug(const QString& fileName, const QString& text, QsciS
     if (!CheckInterpreter(options))
         return false;
     Begin(TLongWork::Kind::Check, QStringLiteral("Проверка кода..."), options);
-    m_debugger.CheckSyntax(options.Interpreter, fileName, text.toUtf8(),
-                           [this, editor = QPointer<QsciScintilla>(editor)](
-                               const QList<TDebugInfo>& infos) {
-                               End();
-                               if (editor)
-                                   MarkCheckedLines(*editor, infos);
-                               emit CheckFinished();
-                               emit RunFinished();
-                           });
+    m_debugger.CheckSyntax(
+        options.Interpreter, fileName, text.toUtf8(),
+        [this, editor = QPointer<QsciScintilla>(editor)](const QList<TDebugInfo>& infos) {
+            End();
+            if (editor)
+                MarkCheckedLines(*editor, infos);
+            emit CheckFinished();
+            emit RunFinished();
+        });
     return true;
 }

@@ -1,7 +1,6 @@
 #include "run/RunProgress.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 
 RunProgress::RunProgress(QWidget* owner, QString label)
     : m_owner(owner), m_label(std::move(label)) {
@@ -13,6 +12,7 @@ RunProgress::RunProgress(QWidget* owner, QString label)
 }
 
 RunProgress::~RunProgress() {
+    delete m_window;
     QApplication::restoreOverrideCursor();
 }
 
@@ -20,11 +20,11 @@ void RunProgress::ShowWindow() {
     tmShow.stop();
     if (m_window)
         return;
-    m_window = std::make_unique<QProgressDialog>(m_label, QStringLiteral("Отмена"), 0, 0, m_owner);
+    m_window = new QProgressDialog(m_label, QStringLiteral("Отмена"), 0, 0, m_owner);
     m_window->setWindowTitle(QStringLiteral("Kestrune"));
     m_window->setWindowModality(Qt::ApplicationModal);
     m_window->setMinimumDuration(0);
-    connect(m_window.get(), &QProgressDialog::canceled, this, &RunProgress::Cancelled);
+    connect(m_window, &QProgressDialog::canceled, this, &RunProgress::Cancelled);
     m_window->show();
     // The window must take clicks; the cursor still says the program is busy.
     QApplication::changeOverrideCursor(Qt::BusyCursor);

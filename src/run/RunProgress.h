@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QTimer>
 #include <chrono>
-#include <memory>
 
-class QProgressDialog;
 class QWidget;
 
 // A run started by the user shows the busy cursor at once. If it takes longer than a moment, a
@@ -25,7 +25,7 @@ public:
     // tmShow's handler: shows the window with "Отмена".
     void ShowWindow();
 
-    QProgressDialog* Window() const { return m_window.get(); }
+    QProgressDialog* Window() const { return m_window; }
 
 signals:
     // The user pressed "Отмена". The progress must outlive this signal: stop the run through a
@@ -35,5 +35,6 @@ signals:
 private:
     QWidget* m_owner;
     QString m_label;
-    std::unique_ptr<QProgressDialog> m_window;
+    // Its owner's child: the owner may take it down first.
+    QPointer<QProgressDialog> m_window;
 };

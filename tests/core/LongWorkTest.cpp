@@ -53,9 +53,13 @@ TEST(LongWork, OnlyAReplaceGoingOnHoldsFiles) {
     for (const Kind kind : {Kind::FindInFiles, Kind::Run, Kind::Check}) {
         work.Begin(kind, {}, {root.path(), "*.*", true});
         EXPECT_FALSE(work.Rewrites(file));
+        work.End();
     }
     work.Begin(Kind::ReplaceInFiles, {}, {root.path(), "*.*", true});
     EXPECT_TRUE(work.Rewrites(file));
+    // One at a time: more work cannot begin meanwhile.
+    EXPECT_THROW(work.Begin(Kind::Run, {}), std::logic_error);
+    EXPECT_EQ(work.Current(), Kind::ReplaceInFiles);
     work.End();
     EXPECT_FALSE(work.Rewrites(file));
 }

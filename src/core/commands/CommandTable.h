@@ -65,8 +65,8 @@ struct TCommandState {
     bool WordWrap = false;
     bool SpecialChars = false;
     bool IndentGuides = false;
-    unsigned Bookmarks = 0; // bit N set: bookmark N is set in the current document
-    bool Busy = false;        // long work goes on
+    unsigned Bookmarks = 0;      // bit N set: bookmark N is set in the current document
+    bool Busy = false;           // long work goes on
     bool FindingInFiles = false; // ... and it is find or replace in files
 };
 

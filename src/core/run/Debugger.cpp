@@ -171,8 +171,8 @@ void TDebugger::CheckSyntax(const QString& interpreter, const QString& fileName,
     process->setProgram(interpreter);
     process->setArguments(LintArguments());
     process->setStandardErrorFile(QProcess::nullDevice());
-    Launch(process, [this, interpreter, fileName, done = std::move(done)](
-                        const TRunResult& result, QProcess& ended) {
+    Launch(process, [this, interpreter, fileName, done = std::move(done)](const TRunResult& result,
+                                                                          QProcess& ended) {
         const QList<TDebugInfo> infos =
             CheckMessages(result, ended, interpreter, fileName, TimeLimit);
         if (OnMessage)

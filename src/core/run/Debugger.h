@@ -63,10 +63,10 @@ public:
     // to `outputFile` (replaced), no standard input, standard error discarded. `done` gets the
     // result once the program has ended or been stopped; what it wrote until then stays in the
     // file. Starting while another run goes on throws std::logic_error.
-    void RunCaptured(const QString& workFolder, const QString& programPath,
-                     const QString& outputFile, const QStringList& arguments, RunDone done,
-                     const QProcessEnvironment& environment =
-                         QProcessEnvironment::systemEnvironment());
+    void
+    RunCaptured(const QString& workFolder, const QString& programPath, const QString& outputFile,
+                const QStringList& arguments, RunDone done,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
     // Runs the saved document with the interpreter in the document's folder, its output in
     // `outputFile`. php-cgi gets the environment of a web server, and its header lines are taken

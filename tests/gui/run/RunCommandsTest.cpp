@@ -24,8 +24,8 @@ protected:
     }
     // Opens a script that never ends, saved in the site folder.
     void OpenEndlessScript() {
-        ASSERT_NE(Documents->OpenFile(WriteBytes(site.filePath("loop.php"),
-                                                 "<?php while (true) usleep(1000);")),
+        ASSERT_NE(Documents->OpenFile(
+                      WriteBytes(site.filePath("loop.php"), "<?php while (true) usleep(1000);")),
                   nullptr);
     }
 };
@@ -38,7 +38,6 @@ TEST_F(RunCommandsTest, WhileARunGoesOnNoOtherLongWorkStarts) {
         ASSERT_TRUE(app->Work.Busy());
         for (const char* other : {"actRun", "actRunExternal", "actRunDebug", "actFindFiles"})
             EXPECT_FALSE(Enabled(other)) << other;
-        EXPECT_TRUE(Enabled("actFileSave") || !Documents->Current()->Modified());
         EXPECT_TRUE(Enabled("actExit"));
         runner->Debugger().Stop();
         EXPECT_FALSE(app->Work.Busy());

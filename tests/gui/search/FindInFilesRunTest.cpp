@@ -207,8 +207,8 @@ TEST_F(FindInFilesRunTest, ExitDuringARunAsksAndStopsItOnlyWhenTheUserAgrees) {
     EXPECT_FALSE(Command("actFindFiles")->isChecked());
     EXPECT_EQ(results->JvTabResult->currentIndex(), 2);
     EXPECT_EQ(ReadBytes(Tree("a.php")), List(TResultsPanel::ReplaceInFiles)->topLevelItemCount()
-                                             ? QByteArray("dog\r\n")
-                                             : QByteArray("cat\r\n"));
+                                            ? QByteArray("dog\r\n")
+                                            : QByteArray("cat\r\n"));
 }
 
 } // namespace
