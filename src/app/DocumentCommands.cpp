@@ -41,13 +41,19 @@ void WireDocumentCommands(TApp& app) {
     FillDocumentTypeMenu(*c.Menu(QStringLiteral("miDocType")), *app.Syntax, currentEditor,
                          [&documents] { documents.Current()->Refresh(); });
 
-    c.SetStateSource([&documents] { return CurrentCommandState(documents); });
+    TLongWork& work = app.Work;
+    documents.writeHeld = [&work](const QString& path) { return work.Rewrites(path); };
+    c.SetStateSource([&documents, &work] { return CurrentCommandState(documents, work); });
+    QObject::connect(&work, &TLongWork::Changed, &c, &TCommands::ScheduleUpdate);
     QObject::connect(&documents, &TDocuments::CurrentChanged, &c, &TCommands::ScheduleUpdate);
     QObject::connect(&documents, &TDocuments::StatusChanged, &c, &TCommands::ScheduleUpdate);
 }
 
-TCommandState CurrentCommandState(const TDocuments& documents) {
+TCommandState CurrentCommandState(const TDocuments& documents, const TLongWork& work) {
     TCommandState s;
+    s.Busy = work.Busy();
+    s.FindingInFiles = work.Current() == TLongWork::Kind::FindInFiles ||
+                       work.Current() == TLongWork::Kind::ReplaceInFiles;
     const TDocument* document = documents.Current();
     if (!document)
         return s;

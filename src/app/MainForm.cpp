@@ -120,6 +120,16 @@ QMenu* TMainForm::createPopupMenu() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // Long work going on is stopped only if the user agrees; it has ended before the documents
+    // are asked about, so their saves cannot meet a replace in files.
+    if (m_app.Work.Busy()) {
+        if (CurrentDialogs().Question(this, m_app.Work.ExitQuestion(),
+                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_app.Work.Stop();
+    }
     // Exiting asks about every modified document, as closing all windows does; Cancel keeps
     // the window and every unsaved text.
     if (m_app.Documents && !m_app.Documents->CloseAll()) {

@@ -87,12 +87,11 @@ QString TDocument::SavedText() const {
 }
 
 bool TDocument::Save() {
-    if (!HasFile) {
-        const QString name = m_owner.AskSaveName();
-        if (name.isEmpty())
-            return false;
+    const QString name = HasFile ? FileName : m_owner.AskSaveName();
+    if (name.isEmpty() || m_owner.RefuseHeldWrite(name))
+        return false;
+    if (!HasFile)
         SetFileName(name);
-    }
     WriteFileAtomically(FileName, EncodeText(SavedText(), Encoding));
     Editor->setModified(false);
     HasFile = true;

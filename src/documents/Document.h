@@ -33,7 +33,8 @@ public:
     // Throws std::runtime_error when the file cannot be read; the document is then unchanged.
     void LoadFromFile(const QString& fileName);
     // Asks for a name when the document has none. Returns true when the text was written.
-    // A failed write throws FileWriteError and leaves the document modified.
+    // A failed write throws FileWriteError and leaves the document modified; a file that must
+    // not be written now (TDocuments::writeHeld) is refused with a message.
     bool Save();
     bool QuerySave();
     void Activate();

@@ -1,5 +1,6 @@
 #include "documents/Documents.h"
 
+#include "core/LongWork.h"
 #include "core/documents/UntitledNames.h"
 #include "core/text/AtomicFile.h"
 #include "core/text/TextCodec.h"
@@ -109,7 +110,7 @@ void TDocuments::SaveCurrentAs() {
     if (!HasDocuments())
         return;
     const QString name = AskSaveName();
-    if (name.isEmpty())
+    if (name.isEmpty() || RefuseHeldWrite(name))
         return;
     TDocument* document = Current();
     document->HasFile = true;
@@ -118,8 +119,18 @@ void TDocuments::SaveCurrentAs() {
 }
 
 void TDocuments::SaveAll() {
-    for (TDocument* document : std::as_const(Items))
+    // Files held back are named once, those with changes only: an unchanged one loses nothing.
+    QStringList held;
+    for (TDocument* document : std::as_const(Items)) {
+        if (document->HasFile && writeHeld && writeHeld(document->FileName)) {
+            if (document->Modified())
+                held << document->FileName;
+            continue;
+        }
         SaveReportingErrors(*document);
+    }
+    if (!held.isEmpty())
+        CurrentDialogs().Warning(m_window, HeldWriteMessage(held));
 }
 
 bool TDocuments::SaveReportingErrors(TDocument& document) {
@@ -216,6 +227,13 @@ void TDocuments::SelectTabOf(const TDocument& document) {
 void TDocuments::ShowEditor(const TDocument& document) {
     m_editorPanel->setCurrentWidget(document.Editor);
     emit CurrentChanged(const_cast<TDocument*>(&document));
+}
+
+bool TDocuments::RefuseHeldWrite(const QString& path) {
+    if (!writeHeld || !writeHeld(path))
+        return false;
+    CurrentDialogs().Warning(m_window, HeldWriteMessage({path}));
+    return true;
 }
 
 QString TDocuments::AskSaveName() {

@@ -57,11 +57,13 @@ public:
     // Saves `document`; a failed write is reported and leaves it modified. True when written.
     bool SaveReportingErrors(TDocument& document);
 
-    // Hooks for the layers above: applying the settings to a document, the ANSI code page, and
-    // the recent-files list.
+    // Hooks for the layers above: applying the settings to a document, the ANSI code page, the
+    // recent-files list, and whether the file at a path must not be written now (a replace in
+    // files may be rewriting it).
     std::function<void(TDocument&)> applyOptions;
     std::function<QString()> ansiCodePage;
     std::function<void(const QString&)> addToHistory;
+    std::function<bool(const QString&)> writeHeld;
 
     // Used by TDocument.
     QWidget* Window() const { return m_window; }
@@ -70,6 +72,8 @@ public:
     void SelectTabOf(const TDocument& document);
     void ShowEditor(const TDocument& document);
     QString AskSaveName();
+    // True, after saying so, when the file at `path` must not be written now.
+    bool RefuseHeldWrite(const QString& path);
     void ApplyOptionsTo(TDocument& document) const;
     QString AnsiCodePage() const;
 

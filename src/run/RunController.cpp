@@ -13,28 +13,13 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
 const QString kInterpreterMissing =
     QStringLiteral("Внимание! файл интерпретатора не найден\nУкажите полный путь к файлу, в "
                    "настройках запуска скриптов.");
-
-// While alive, the progress window is the debugger's wait handler.
-class ProgressScope {
-public:
-    ProgressScope(TDebugger& debugger, QWidget* owner, const QString& label)
-        : m_debugger(debugger), m_progress(owner, label) {
-        m_debugger.OnWaiting = [this] { return m_progress.KeepWaiting(); };
-    }
-    ~ProgressScope() { m_debugger.OnWaiting = {}; }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-
-private:
-    TDebugger& m_debugger;
-    RunProgress m_progress;
-};
 
 } // namespace
 
@@ -46,14 +31,17 @@ RunOptions RunOptionsFrom(const TOptions& options) {
 }
 
 RunController::RunController(QWidget* mainWindow, TDebugList* vtDebug,
-                             std::function<RunOptions()> options)
-    : QObject(mainWindow), m_mainWindow(mainWindow), m_options(std::move(options)),
-      m_debugger([list = QPointer<TDebugList>(vtDebug)](const TDebugInfo& info) {
+                             std::function<RunOptions()> options, const TClock& clock,
+                             TLongWork& work)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_options(std::move(options)), m_work(work),
+      m_debugger(clock, [list = QPointer<TDebugList>(vtDebug)](const TDebugInfo& info) {
           if (list)
               list->AddCheckMessage(info);
       }) {}
 
 RunController::~RunController() {
+    if (m_debugger.Running())
+        m_work.End();
     for (const QString& file : std::as_const(m_keptFiles))
         QFile::remove(file);
 }
@@ -65,77 +53,104 @@ bool RunController::CheckInterpreter(const RunOptions& options) const {
     return false;
 }
 
-std::optional<RunController::Output> RunController::RunToFile(const QString& documentPath) {
+void RunController::Begin(TLongWork::Kind kind, const QString& label, const RunOptions& options) {
+    m_debugger.TimeLimit = options.TimeLimit;
+    m_progress = std::make_unique<RunProgress>(m_mainWindow, label);
+    // Queued: the run's end deletes the progress, which must not happen inside its signal.
+    connect(m_progress.get(), &RunProgress::Cancelled, &m_debugger, &TDebugger::Stop,
+            Qt::QueuedConnection);
+    m_work.Begin(kind, [this] { m_debugger.Stop(); });
+}
+
+void RunController::End() {
+    m_progress.reset();
+    m_work.End();
+}
+
+bool RunController::StartPreview(const QString& documentPath, bool external) {
+    if (m_work.Busy())
+        return false;
     const RunOptions options = m_options();
     if (!CheckInterpreter(options))
-        return std::nullopt;
+        return false;
     const QFileInfo document(documentPath);
     if (documentPath.isEmpty() || !document.isFile())
-        return std::nullopt;
-
-    QString error;
-    const QString file = CreatePreviewFile(document.absolutePath(), &error);
+        return false;
+    const QString file = CreatePreviewFile(document.absolutePath());
     if (file.isEmpty()) {
         CurrentDialogs().Error(
             m_mainWindow, QStringLiteral("Не могу записать в %1").arg(document.absolutePath()));
-        return std::nullopt;
+        return false;
     }
-    m_debugger.TimeLimit = options.TimeLimit;
-    TRunResult result;
-    {
-        ProgressScope progress(m_debugger, m_mainWindow, QStringLiteral("Выполняется скрипт..."));
-        result = m_debugger.RunDocument(options.Interpreter, documentPath, file);
-    }
-    if (result.State == TRunResult::Outcome::Cancelled) {
-        QFile::remove(file);
-        return std::nullopt;
-    }
-    if (result.State == TRunResult::Outcome::TimedOut)
-        CurrentDialogs().Information(
-            m_mainWindow, QStringLiteral("Скрипт выполнялся дольше %1 с и был остановлен. "
-                                         "Показан вывод, полученный до остановки.")
-                              .arg(LimitSeconds(options.TimeLimit)));
-    return Output{file, PreviewEncoding(file, result.Charset, options.AnsiCodePage)};
+    Begin(TLongWork::Kind::Run, QStringLiteral("Выполняется скрипт..."), options);
+    m_debugger.RunDocument(
+        options.Interpreter, documentPath, file,
+        [this, file, options, external](const TRunResult& result) {
+            End();
+            if (result.State == TRunResult::Outcome::Cancelled) {
+                QFile::remove(file);
+                emit RunFinished();
+                return;
+            }
+            if (result.State == TRunResult::Outcome::TimedOut)
+                CurrentDialogs().Information(
+                    m_mainWindow, QStringLiteral("Скрипт выполнялся дольше %1 с и был остановлен. "
+                                                 "Показан вывод, полученный до остановки.")
+                                      .arg(LimitSeconds(options.TimeLimit)));
+            const Output output{file, PreviewEncoding(file, result.Charset, options.AnsiCodePage)};
+            if (external)
+                OpenExternal(output);
+            else
+                ShowPreview(output);
+            emit RunFinished();
+        });
+    return true;
 }
 
-TCodePreviewDlg* RunController::Run(const QString& documentPath) {
-    const std::optional<Output> output = RunToFile(documentPath);
-    if (!output)
-        return nullptr;
+bool RunController::Run(const QString& documentPath) {
+    return StartPreview(documentPath, false);
+}
+
+bool RunController::RunExternal(const QString& documentPath) {
+    return StartPreview(documentPath, true);
+}
+
+void RunController::ShowPreview(const Output& output) {
     auto* preview = new TCodePreviewDlg(m_mainWindow);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     // Closing the window, or the main window taking it down, ends the output file's life.
-    const auto removeOutput = [file = output->File] { QFile::remove(file); };
+    const auto removeOutput = [file = output.File] { QFile::remove(file); };
     connect(preview, &QDialog::finished, preview, removeOutput);
     connect(preview, &QObject::destroyed, this, removeOutput);
-    preview->Navigate(output->File, output->Encoding);
+    preview->Navigate(output.File, output.Encoding);
     preview->ShowMaximized();
-    return preview;
+    emit PreviewOpened(preview);
 }
 
-void RunController::RunExternal(const QString& documentPath) {
-    const std::optional<Output> output = RunToFile(documentPath);
-    if (!output)
-        return;
-    m_keptFiles << output->File;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(output->File)))
+void RunController::OpenExternal(const Output& output) {
+    m_keptFiles << output.File;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(output.File)))
         CurrentDialogs().Error(
             m_mainWindow,
-            QStringLiteral("Не удалось открыть %1 во внешнем браузере").arg(output->File));
+            QStringLiteral("Не удалось открыть %1 во внешнем браузере").arg(output.File));
 }
 
-void RunController::RunDebug(const QString& fileName, const QString& text, QsciScintilla* editor) {
+bool RunController::RunDebug(const QString& fileName, const QString& text, QsciScintilla* editor) {
+    if (m_work.Busy())
+        return false;
     const RunOptions options = m_options();
     if (!CheckInterpreter(options))
-        return;
-    m_debugger.TimeLimit = options.TimeLimit;
-    QList<TDebugInfo> infos;
-    {
-        ProgressScope progress(m_debugger, m_mainWindow, QStringLiteral("Проверка кода..."));
-        infos = m_debugger.CheckSyntax(options.Interpreter, fileName, text.toUtf8());
-    }
-    if (editor)
-        MarkCheckedLines(*editor, infos);
-    emit CheckFinished();
+        return false;
+    Begin(TLongWork::Kind::Check, QStringLiteral("Проверка кода..."), options);
+    m_debugger.CheckSyntax(
+        options.Interpreter, fileName, text.toUtf8(),
+        [this, editor = QPointer<QsciScintilla>(editor)](const QList<TDebugInfo>& infos) {
+            End();
+            if (editor)
+                MarkCheckedLines(*editor, infos);
+            emit CheckFinished();
+            emit RunFinished();
+        });
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LongWork.h"
 #include "core/run/Debugger.h"
 #include "core/text/TextCodec.h"
 
@@ -7,10 +8,12 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <memory>
 
 class QsciScintilla;
 class QWidget;
+class RunProgress;
+class TClock;
 class TOptions;
 class TCodePreviewDlg;
 class TDebugList;
@@ -27,44 +30,61 @@ RunOptions RunOptionsFrom(const TOptions& options);
 
 // The run and check commands of the main window: "Запуск на просмотр" (actRun), "Внешний
 // просмотр" (actRunExternal) and "Проверка кода" (actRunDebug). Owns the application's
-// TDebugger, whose messages go to the "Отладка" list.
+// TDebugger, whose messages go to the "Отладка" list. A command starts its run and returns;
+// the run goes on in the background as the long work of `work`, under the busy cursor and,
+// after a moment, a progress window whose "Отмена" stops it, and the result is shown when it
+// ends. Each command returns true when it started a run; nothing starts while other long work
+// goes on.
 class RunController : public QObject {
     Q_OBJECT
 public:
-    RunController(QWidget* mainWindow, TDebugList* vtDebug, std::function<RunOptions()> options);
+    RunController(QWidget* mainWindow, TDebugList* vtDebug, std::function<RunOptions()> options,
+                  const TClock& clock, TLongWork& work);
     // Deletes the output files kept for the external browser.
     ~RunController() override;
 
     TDebugger& Debugger() { return m_debugger; }
+    // The progress of the run going on, or null.
+    RunProgress* Progress() const { return m_progress.get(); }
 
     // actRun: runs the saved document and shows its output in a maximised, application-modal
-    // preview window, returned while it is open; the output file goes when the window closes.
-    // Nothing for an untitled document; a message when the interpreter is not found.
-    TCodePreviewDlg* Run(const QString& documentPath);
+    // preview window (PreviewOpened); the output file goes when the window closes. Nothing for
+    // an untitled document; a message when the interpreter is not found.
+    bool Run(const QString& documentPath);
 
     // actRunExternal: runs the saved document the same way and opens its output in the user's
     // default browser. The output file is kept until the program ends.
-    void RunExternal(const QString& documentPath);
+    bool RunExternal(const QString& documentPath);
 
     // actRunDebug: checks the syntax of `text`, the current content of the document at
     // `fileName` (empty for an untitled one), adds the findings to the list, marks their lines
-    // in `editor` until the next check and emits CheckFinished.
-    void RunDebug(const QString& fileName, const QString& text, QsciScintilla* editor);
+    // in `editor` (if it still exists) until the next check and emits CheckFinished.
+    bool RunDebug(const QString& fileName, const QString& text, QsciScintilla* editor);
 
 signals:
     // The host shows the results panel with "Отладка" selected.
     void CheckFinished();
+    // The preview window of a run, open.
+    void PreviewOpened(TCodePreviewDlg* preview);
+    // A run or check has ended and its result is shown.
+    void RunFinished();
 
 private:
     struct Output {
         QString File;
         QString Encoding;
     };
-    std::optional<Output> RunToFile(const QString& documentPath);
+    bool StartPreview(const QString& documentPath, bool external);
+    void ShowPreview(const Output& output);
+    void OpenExternal(const Output& output);
     bool CheckInterpreter(const RunOptions& options) const;
+    void Begin(TLongWork::Kind kind, const QString& label, const RunOptions& options);
+    void End();
 
     QWidget* m_mainWindow;
     std::function<RunOptions()> m_options;
+    TLongWork& m_work;
     TDebugger m_debugger;
+    std::unique_ptr<RunProgress> m_progress;
     QStringList m_keptFiles;
 };

@@ -1,34 +1,40 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 #include <chrono>
-#include <memory>
 
-class QProgressDialog;
 class QWidget;
 
 // A run started by the user shows the busy cursor at once. If it takes longer than a moment, a
-// modal window with "Отмена" appears, keeps the program responsive and lets the user stop the
-// run. KeepWaiting is the TDebugger::OnWaiting handler.
-class RunProgress {
+// modal window with "Отмена" appears and lets the user stop the run. The run goes on in the
+// background; the owner deletes the progress when the run ends.
+class RunProgress : public QObject {
+    Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kShowAfter{700};
 
-    RunProgress(QWidget* owner, QString label, std::chrono::milliseconds showAfter = kShowAfter);
-    ~RunProgress();
-    RunProgress(const RunProgress&) = delete;
-    RunProgress& operator=(const RunProgress&) = delete;
+    RunProgress(QWidget* owner, QString label);
+    ~RunProgress() override;
 
-    // False once the user has pressed "Отмена".
-    bool KeepWaiting();
+    // Fires once, kShowAfter after the start.
+    QTimer tmShow;
+    // tmShow's handler: shows the window with "Отмена".
+    void ShowWindow();
 
-    QProgressDialog* Window() const { return m_window.get(); }
+    QProgressDialog* Window() const { return m_window; }
+
+signals:
+    // The user pressed "Отмена". The progress must outlive this signal: stop the run through a
+    // queued connection.
+    void Cancelled();
 
 private:
     QWidget* m_owner;
     QString m_label;
-    std::chrono::milliseconds m_showAfter;
-    QElapsedTimer m_clock;
-    std::unique_ptr<QProgressDialog> m_window;
+    // Its owner's child: the owner may take it down first.
+    QPointer<QProgressDialog> m_window;
 };

@@ -19,8 +19,9 @@ void WireRun(TApp& app) {
     TResultsPanel* results = app.Workbench.dpResult;
     auto* vtDebug = new TDebugList;
     results->SetList(TResultsPanel::Debug, vtDebug);
-    auto* runner = new RunController(app.Workbench.Window, vtDebug,
-                                     [&options = *app.Options] { return RunOptionsFrom(options); });
+    auto* runner = new RunController(
+        app.Workbench.Window, vtDebug,
+        [&options = *app.Options] { return RunOptionsFrom(options); }, app.Clock, app.Work);
 
     // The path of the current document once it has a file; empty otherwise.
     const auto savedPath = [&documents] {

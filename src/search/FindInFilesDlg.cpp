@@ -1,23 +1,19 @@
 #include "search/FindInFilesDlg.h"
 
-#include "core/search/FindInFiles.h"
 #include "search/ComboHistory.h"
-#include "search/IndicatorDlg.h"
 #include "ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFindInFilesDlg::TFindInFilesDlg(QWidget* owner, TSROptions& options, DoneHandler done,
-                                 const QString& ansiCodePage)
-    : QDialog(owner), m_options(options), m_done(std::move(done)), m_ansiCodePage(ansiCodePage) {
+TFindInFilesDlg::TFindInFilesDlg(QWidget* owner, TSROptions& options, const QString& ansiCodePage)
+    : QDialog(owner), m_options(options), m_ansiCodePage(ansiCodePage) {
     setObjectName(QStringLiteral("FindInFilesDlg"));
     setWindowTitle(QStringLiteral("Поиск замена в файлах"));
     const auto combo = [this](const char* name, const QStringList& history) {
@@ -97,7 +93,7 @@ bool TFindInFilesDlg::Refuse(QComboBox* box, const QString& message) {
 }
 
 void TFindInFilesDlg::btnOKClick() {
-    if (m_worker || Refuse(cbFind, QStringLiteral("Введите текст для поиска\t")) ||
+    if (Refuse(cbFind, QStringLiteral("Введите текст для поиска\t")) ||
         Refuse(cbFileType, QStringLiteral("Введите маску поиска\t")) ||
         Refuse(cbFolder, QStringLiteral("Укажите каталог для поиска\t")))
         return;
@@ -111,10 +107,10 @@ void TFindInFilesDlg::btnOKClick() {
     m_options.MatchCase = cbxMatchCase->isChecked();
     m_options.WholeWord = cbxWholeWords->isChecked();
     m_options.SubDir = cbxSubDir->isChecked();
+    accept();
+}
 
-    hide();
-    m_indicator = new TIndicatorDlg(this);
-    m_indicator->show();
+TFindInFilesParams TFindInFilesDlg::Params() const {
     TFindInFilesParams params;
     params.SearchText = cbFind->currentText();
     params.ReplaceText = cbReplace->currentText();
@@ -125,21 +121,5 @@ void TFindInFilesDlg::btnOKClick() {
     params.WholeWords = cbxWholeWords->isChecked();
     params.SubDirs = cbxSubDir->isChecked();
     params.AnsiCodePage = m_ansiCodePage;
-    m_worker = std::make_unique<TFindInFiles>(params);
-    connect(m_worker.get(), &TFindInFiles::Progress, m_indicator, &TIndicatorDlg::ShowProgress);
-    connect(m_indicator, &TIndicatorDlg::StopRequested, this, &TFindInFilesDlg::RequestStop);
-    // Windows stay alive while the run goes on; the main window stays disabled by this dialog.
-    QEventLoop wait;
-    connect(m_worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
-    m_worker->start();
-    wait.exec();
-    if (m_done)
-        m_done(*m_worker);
-    m_indicator->hide();
-    accept();
-}
-
-void TFindInFilesDlg::RequestStop() {
-    if (m_worker)
-        m_worker->RequestStop();
+    return params;
 }

@@ -9,7 +9,7 @@ class TPathLabel;
 
 // The small window on top while find in files runs: the folder and the name of the last file with
 // a hit and the running total, under a turning magnifier. Escape or an attempt to close it asks
-// the run to stop; it goes away with the dialog that owns it.
+// the run to stop; it goes away when the run has ended.
 class TIndicatorDlg : public QDialog {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "search/SearchCommands.h"
 
+#include "core/LongWork.h"
 #include "core/search/FindInFiles.h"
 #include "core/settings/Options.h"
 #include "documents/Document.h"
@@ -8,12 +9,20 @@
 #include "search/FileResultList.h"
 #include "search/FindInFilesDlg.h"
 #include "search/GoToDlg.h"
+#include "search/IndicatorDlg.h"
 #include "search/ReplaceDlg.h"
 
 #include <QAction>
 
-TSearchCommands::TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options)
-    : QObject(window), m_window(window), m_documents(documents), m_options(options) {}
+TSearchCommands::TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options,
+                                 TLongWork& work)
+    : QObject(window), m_window(window), m_documents(documents), m_options(options), m_work(work) {}
+
+TSearchCommands::~TSearchCommands() {
+    if (m_run)
+        m_work.End();
+    delete m_indicator;
+}
 
 QsciScintilla* TSearchCommands::CurrentEditor() const {
     return m_documents.CurrentEditor();
@@ -56,17 +65,59 @@ void TSearchCommands::GoTo() {
 
 void TSearchCommands::FindFiles(bool checked) {
     if (!checked) {
-        if (m_findInFiles)
-            m_findInFiles->RequestStop();
+        if (m_run)
+            m_run->RequestStop();
         return;
     }
-    TFindInFilesDlg dialog(
-        m_window, Search(),
-        [this](const TFindInFiles& run) { FindInFilesDone(run, Panel, m_window); },
-        m_options.AnsiCodePage);
-    m_findInFiles = &dialog;
-    if (dialog.exec() != QDialog::Accepted && Panel.actFindFiles)
+    bool started = false;
+    if (!m_work.Busy()) {
+        TFindInFilesDlg dialog(m_window, Search(), m_options.AnsiCodePage);
+        started = dialog.exec() == QDialog::Accepted && StartFindInFiles(dialog.Params());
+    }
+    if (!started && Panel.actFindFiles)
         Panel.actFindFiles->setChecked(false);
+}
+
+bool TSearchCommands::StartFindInFiles(const TFindInFilesParams& params) {
+    if (m_work.Busy())
+        return false;
+    m_run = std::make_unique<TFindInFiles>(params, this);
+    TFindInFiles* run = m_run.get();
+    m_indicator = new TIndicatorDlg(m_window);
+    connect(run, &TFindInFiles::Progress, m_indicator, &TIndicatorDlg::ShowProgress);
+    connect(m_indicator, &TIndicatorDlg::StopRequested, run, &TFindInFiles::RequestStop);
+    // With the run as the receiver, an end still queued when a stopped run is freed goes too.
+    connect(run, &QThread::finished, run, [this, run] { FindInFilesEnded(run); });
+    m_work.Begin(params.ReplaceMode ? TLongWork::Kind::ReplaceInFiles
+                                    : TLongWork::Kind::FindInFiles,
+                 [this] { StopFindInFiles(); }, {params.Folder, params.Masks, params.SubDirs});
+    m_indicator->show();
+    run->start();
+    return true;
+}
+
+TIndicatorDlg* TSearchCommands::Indicator() const {
+    return m_indicator;
+}
+
+void TSearchCommands::StopFindInFiles() {
+    if (TFindInFiles* run = m_run.get()) {
+        run->RequestStop();
+        run->wait();
+        FindInFilesEnded(run);
+    }
+}
+
+void TSearchCommands::FindInFilesEnded(TFindInFiles* run) {
+    if (run != m_run.get())
+        return;
+    std::unique_ptr<TFindInFiles> ended = std::move(m_run);
+    delete m_indicator;
+    m_work.End();
+    FindInFilesDone(*ended, Panel, m_window);
+    // This may run inside the run's own queued call: it goes once that is over.
+    ended.release()->deleteLater();
+    emit FindInFilesFinished();
 }
 
 void TSearchCommands::OpenHit(const QString& fileName, int line, int column) {

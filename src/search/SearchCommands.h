@@ -5,19 +5,27 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class TDocuments;
-class TFindInFilesDlg;
+class TIndicatorDlg;
+class TLongWork;
 class TOptions;
+struct TFindInFilesParams;
 
 // What the search commands of the main window do, on the current document's editor and the
 // search settings: find, replace, find next and previous, go to, and find in files with its
 // results. WireSearch connects the commands here and fills Panel from the results panel.
+//
+// Find and replace in files run on the worker's thread as the long work of `work`, under the
+// progress window, while the program goes on; when a run ends its results land in Panel.
 class TSearchCommands : public QObject {
     Q_OBJECT
 
 public:
-    TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options);
+    TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options, TLongWork& work);
+    // A run still going on is stopped; its results are dropped.
+    ~TSearchCommands() override;
 
     TResultPanel Panel;
 
@@ -26,20 +34,33 @@ public:
     void FindNext();
     void FindBack();
     void GoTo();
-    // actFindFiles toggled: checked opens the dialog (unchecked again on Cancel); unchecked
-    // while a run goes on stops it.
+    // actFindFiles toggled: checked opens the dialog (unchecked again on Cancel) and starts the
+    // run it asks for; unchecked while a run goes on asks the run to stop after its current file.
     void FindFiles(bool checked);
+    // Starts find or replace in files and returns at once; false, starting nothing, while other
+    // long work goes on. FindInFilesFinished follows once the results are in Panel.
+    bool StartFindInFiles(const TFindInFilesParams& params);
+    // The progress window of the run going on, or null.
+    TIndicatorDlg* Indicator() const;
     // A double click on a hit: opens its file (or activates it) and shows the hit.
     void OpenHit(const QString& fileName, int line, int column);
     // Connects a result list's double clicks to OpenHit.
     void AttachResultList(TFileResultList* list);
 
+signals:
+    void FindInFilesFinished();
+
 private:
     QsciScintilla* CurrentEditor() const;
     TSROptions& Search();
+    void FindInFilesEnded(TFindInFiles* run);
+    // Ends the run now, after the file in progress, and shows what it found.
+    void StopFindInFiles();
 
     QWidget* m_window;
     TDocuments& m_documents;
     TOptions& m_options;
-    QPointer<TFindInFilesDlg> m_findInFiles;
+    TLongWork& m_work;
+    std::unique_ptr<TFindInFiles> m_run;
+    QPointer<TIndicatorDlg> m_indicator;
 };

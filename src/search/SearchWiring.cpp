@@ -11,7 +11,8 @@
 void WireSearch(TApp& app) {
     TCommands& commands = *app.Commands;
     TResultsPanel* results = app.Workbench.dpResult;
-    auto* search = new TSearchCommands(app.Workbench.Window, *app.Documents, *app.Options);
+    auto* search =
+        new TSearchCommands(app.Workbench.Window, *app.Documents, *app.Options, app.Work);
     auto* found = new TFileResultList(false);
     auto* replaced = new TFileResultList(true);
     results->SetList(TResultsPanel::FindInFiles, found);

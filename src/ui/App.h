@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LongWork.h"
 #include "core/codemodel/ReparseTrigger.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
@@ -39,8 +40,8 @@ struct TWorkbench {
 // hands it to each subsystem's wiring function, which takes from it what the subsystem needs.
 //
 // Members are freed in reverse order: the documents first, then the main window with its
-// commands and panels, the code model and vocabularies, the highlighters the editors used to the
-// end, and last the settings.
+// commands and panels (stopping the long work they run), the long work state, the code model
+// and vocabularies, the highlighters the editors used to the end, and last the settings.
 class TApp {
 public:
     TApp(QString home, const TClock& clock);
@@ -60,6 +61,8 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // Find or replace in files, a preview run or a code check going on in the background.
+    TLongWork Work;
 
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.

@@ -14,7 +14,7 @@ TCommands::TCommands(QWidget* window) : QObject(window), m_window(window) {
         QAction* action = CreateAction(info.Name, info.Caption, info.Icon, info.Hint, info.Check);
         action->setProperty("category", info.Category);
         action->setShortcut(QKeySequence::fromString(info.ShortCut, QKeySequence::PortableText));
-        Add({action, nullptr, info.Rule, info.Check, info.Tag});
+        Add({action, nullptr, info.Rule, info.Check, info.Tag, info.Busy});
     }
     m_tableSize = int(m_entries.size());
 
@@ -178,7 +178,8 @@ void TCommands::Update() {
 void TCommands::Update(const TCommandState& state) {
     m_idle.stop();
     for (const Entry& e : m_entries) {
-        e.Action->setEnabled(Operable(e) && CommandEnabled(e.Rule, e.Tag, state));
+        e.Action->setEnabled(Operable(e) && CommandEnabled(e.Rule, e.Tag, state) &&
+                             CommandFree(e.Busy, state));
         if (e.Check != TCheckRule::None && e.Check != TCheckRule::Auto)
             e.Action->setChecked(CommandChecked(e.Check, e.Tag, state));
     }

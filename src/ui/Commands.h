@@ -84,6 +84,7 @@ private:
         TEnableRule Rule = TEnableRule::Always;
         TCheckRule Check = TCheckRule::None;
         int Tag = 0;
+        TBusyRule Busy = TBusyRule::Any;
         bool Handled = false;
     };
 

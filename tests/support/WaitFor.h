@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/Files.h"
+
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -27,4 +31,16 @@ template <class Sender, class Signal>
 bool WaitForSignal(Sender* sender, Signal signal, int timeoutMs = 30000) {
     return WaitForSignalUntil(
         sender, signal, [] { return true; }, timeoutMs);
+}
+
+// Runs the event loop until the existing file at `path` holds `bytes`, such as what a running
+// program has written so far; false if it did not within `timeoutMs`.
+inline bool WaitForFileBytes(const QString& path, const QByteArray& bytes, int timeoutMs = 30000) {
+    QFileSystemWatcher watcher({path});
+    const QDeadlineTimer deadline(timeoutMs);
+    while (ReadBytes(path) != bytes)
+        if (deadline.hasExpired() || !WaitForSignal(&watcher, &QFileSystemWatcher::fileChanged,
+                                                    int(deadline.remainingTime())))
+            return false;
+    return true;
 }

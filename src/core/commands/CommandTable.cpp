@@ -4,6 +4,7 @@ namespace {
 
 using R = TEnableRule;
 using C = TCheckRule;
+using B = TBusyRule;
 
 std::vector<TCommandInfo> BuildTable() {
     std::vector<TCommandInfo> t = {
@@ -17,7 +18,7 @@ std::vector<TCommandInfo> BuildTable() {
         {"actEditRedo", "Edit", "Вернуть", "Вернуть последнее действие", "Shift+Ctrl+Z", "edit-redo", R::CanRedo},
         {"actFind", "Search", "Поиск текста...", "Поиск текста", "Ctrl+F", "edit-find", R::Document},
         {"actReplace", "Search", "Замена текста...", "Замена текста", "Ctrl+R", "edit-find-replace", R::Document},
-        {"actFindFiles", "Search", "Поиск в файлах", "Поиск замена в файлах", "Shift+Ctrl+F", "folder-saved-search-symbolic", R::Always, C::Auto},
+        {"actFindFiles", "Search", "Поиск в файлах", "Поиск замена в файлах", "Shift+Ctrl+F", "folder-saved-search-symbolic", R::Always, C::Auto, 0, B::FindInFiles},
         {"actFileOpen", "File", "Открыть...", "Открыть файл", "Ctrl+O", "document-open"},
         {"actFileSave", "File", "Сохранить", "Сохранить документ", "Ctrl+S", "document-save", R::Modified},
         {"actFileSaveAs", "File", "Сохранить как...", "Сохранить документ как...", "Shift+Ctrl+S", "document-save-as", R::Document},
@@ -31,9 +32,9 @@ std::vector<TCommandInfo> BuildTable() {
         {"actWordWrap", "View", "Перенос строк", "Перенос строк", "", "text-wrap", R::Document, C::WordWrap},
         {"actFindBack", "Search", "Предыдущее", "Найти предыдущее вхождение", "Ctrl+F3", "go-up-search", R::Document},
         {"actFindNext", "Search", "Найти следущее", "Найти следущее вхождение", "F3", "go-down-search", R::Document},
-        {"actRun", "Service", "Запуск на просмотр", "Просмотр документа во встроенном браузере", "F9", "media-playback-start", R::Document},
-        {"actRunExternal", "Service", "Внешний просмотр", "Просмотр документа во внешнем браузере", "Ctrl+F9", "internet-web-browser", R::Document},
-        {"actRunDebug", "Service", "Проверка кода", "Проверка кода на наличие синтаксических ошибок", "F8", "tools-check-spelling", R::Document},
+        {"actRun", "Service", "Запуск на просмотр", "Просмотр документа во встроенном браузере", "F9", "media-playback-start", R::Document, C::None, 0, B::Idle},
+        {"actRunExternal", "Service", "Внешний просмотр", "Просмотр документа во внешнем браузере", "Ctrl+F9", "internet-web-browser", R::Document, C::None, 0, B::Idle},
+        {"actRunDebug", "Service", "Проверка кода", "Проверка кода на наличие синтаксических ошибок", "F8", "tools-check-spelling", R::Document, C::None, 0, B::Idle},
         {"actCompleteCode", "Service", "Шаблоны кода...", "Настройки заготовок кода", "", "code-context"},
         {"actCorrectCode", "Service", "Корректировка кода...", "Настройки корректировки кода", "", "tools-wizard"},
         {"actShortCut", "Service", "Сочетание клавиш", "Настройки сочетания клавиш", "", "configure-shortcuts"},
@@ -126,6 +127,18 @@ bool CommandEnabled(TEnableRule rule, int tag, const TCommandState& s) {
         return s.CanGoForward;
     case R::GotoBookmark:
         return s.HasDocument && (s.Bookmarks >> tag & 1u);
+    }
+    return false;
+}
+
+bool CommandFree(TBusyRule busy, const TCommandState& s) {
+    switch (busy) {
+    case B::Any:
+        return true;
+    case B::Idle:
+        return !s.Busy;
+    case B::FindInFiles:
+        return !s.Busy || s.FindingInFiles;
     }
     return false;
 }

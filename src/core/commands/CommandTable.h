@@ -28,6 +28,14 @@ enum class TCheckRule {
     IndentGuides, // the current editor shows indent guides
 };
 
+// Whether a command may run while long work (find or replace in files, a preview run, a code
+// check) goes on in the background. One runs at a time.
+enum class TBusyRule {
+    Any,        // no rule
+    Idle,       // only while no long work goes on: it would start another
+    FindInFiles // while idle, and while find in files runs, which it then stops
+};
+
 // One command of the main window. The shortcut is in its text form ("Shift+Ctrl+S"), the icon a
 // freedesktop icon name; both may be empty.
 struct TCommandInfo {
@@ -40,6 +48,7 @@ struct TCommandInfo {
     TEnableRule Rule = TEnableRule::Always;
     TCheckRule Check = TCheckRule::None;
     int Tag = 0;
+    TBusyRule Busy = TBusyRule::Any;
 };
 
 // The status of the application the rules are evaluated against.
@@ -56,7 +65,9 @@ struct TCommandState {
     bool WordWrap = false;
     bool SpecialChars = false;
     bool IndentGuides = false;
-    unsigned Bookmarks = 0; // bit N set: bookmark N is set in the current document
+    unsigned Bookmarks = 0;      // bit N set: bookmark N is set in the current document
+    bool Busy = false;           // long work goes on
+    bool FindingInFiles = false; // ... and it is find or replace in files
 };
 
 // Every command in action list order (the order the shortcut file is written in).
@@ -65,4 +76,5 @@ const std::vector<TCommandInfo>& CommandTable();
 const TCommandInfo* FindCommand(const QString& name);
 
 bool CommandEnabled(TEnableRule rule, int tag, const TCommandState& state);
+bool CommandFree(TBusyRule busy, const TCommandState& state);
 bool CommandChecked(TCheckRule check, int tag, const TCommandState& state);

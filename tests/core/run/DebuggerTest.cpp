@@ -6,9 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/run/AwaitRun.h"
+#include "support/EventLoopTest.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
+#include "support/ManualClock.h"
 #include "support/QtPrinters.h"
+#include "support/WaitFor.h"
 
 using namespace std::chrono_literals;
 using Outcome = TRunResult::Outcome;
@@ -27,71 +31,126 @@ struct Site {
     QString output = CreatePreviewFile(folder);
 };
 
-} // namespace
+class DebuggerTest : public EventLoopTest {
+protected:
+    ManualClock clock;
+    TDebugger debugger{clock};
 
-TEST(Debugger, RunsTheDocumentInItsFolderWithOutputInTheFile) {
+    TRunResult RunDocument(const QString& interpreter, const QString& document,
+                           const QString& output) {
+        return AwaitRun(debugger, [&](TDebugger::RunDone done) {
+            debugger.RunDocument(interpreter, document, output, std::move(done));
+        });
+    }
+    // Starts a script that writes "started" and never ends, and waits until it has written it;
+    // its result goes to `ended`.
+    void StartEndlessScript(const QTemporaryDir& dir, const QString& output) {
+        const QString document = WriteBytes(dir.filePath("loop.php"),
+                                            "<?php echo 'started'; while (true) usleep(1000);");
+        debugger.RunDocument(PhpCliPath(), document, output,
+                             [this](const TRunResult& result) { ended = result; });
+        EXPECT_TRUE(WaitForFileBytes(output, "started"));
+    }
+    std::optional<TRunResult> ended;
+};
+
+TEST_F(DebuggerTest, RunsTheDocumentInItsFolderWithOutputInTheFile) {
     ASSERT_FALSE(PhpCliPath().isEmpty());
     Site site;
-    const TRunResult result = TDebugger().RunDocument(PhpCliPath(), site.document, site.output);
+    const TRunResult result = RunDocument(PhpCliPath(), site.document, site.output);
     EXPECT_EQ(result.State, Outcome::Finished);
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(ReadBytes(site.output),
               ("head|" + site.folder + "|" + site.document + "|123").toUtf8());
+    EXPECT_FALSE(debugger.Running());
 }
 
-TEST(Debugger, RunsCgiInterpreterAsAWebServerWouldAndDropsItsHeaders) {
+TEST_F(DebuggerTest, RunsCgiInterpreterAsAWebServerWouldAndDropsItsHeaders) {
     ASSERT_FALSE(PhpCgiPath().isEmpty());
     Site site;
-    const TRunResult result = TDebugger().RunDocument(PhpCgiPath(), site.document, site.output);
+    const TRunResult result = RunDocument(PhpCgiPath(), site.document, site.output);
     EXPECT_EQ(result.State, Outcome::Finished);
     EXPECT_EQ(result.Charset, "UTF-8");
     EXPECT_EQ(ReadBytes(site.output),
               ("head|" + site.folder + "|" + site.document + "|123").toUtf8());
 }
 
-TEST(Debugger, PathsReachTheProgramWholeWithoutAShell) {
+TEST_F(DebuggerTest, PathsReachTheProgramWholeWithoutAShell) {
     ASSERT_FALSE(PhpCliPath().isEmpty());
     QTemporaryDir dir;
     const QString document =
         WriteBytes(dir.filePath("a \"b\" $(touch x); touch y.php"), "<?php echo 'safe';");
     const QString output = dir.filePath("out.htm");
-    const TRunResult result = TDebugger().RunDocument(PhpCliPath(), document, output);
+    const TRunResult result = RunDocument(PhpCliPath(), document, output);
     EXPECT_EQ(result.State, Outcome::Finished);
     EXPECT_EQ(ReadBytes(output), "safe");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("y.php")));
 }
 
-TEST(Debugger, ScriptThatNeverEndsIsStoppedAtTheLimitKeepingItsOutput) {
+TEST_F(DebuggerTest, ScriptThatNeverEndsIsStoppedAtTheLimitKeepingItsOutput) {
     ASSERT_FALSE(PhpCliPath().isEmpty());
     QTemporaryDir dir;
-    const QString document =
-        WriteBytes(dir.filePath("loop.php"), "<?php echo 'started'; while (true) usleep(1000);");
     const QString output = dir.filePath("out.htm");
-    TDebugger debugger;
     debugger.TimeLimit = 2s;
-    const TRunResult result = debugger.RunDocument(PhpCliPath(), document, output);
-    EXPECT_EQ(result.State, Outcome::TimedOut);
+    int finished = 0;
+    QObject::connect(&debugger, &TDebugger::Finished, [&finished] { ++finished; });
+    StartEndlessScript(dir, output);
+    clock.Advance(2s - 1ms);
+    debugger.CheckTimeLimit();
+    EXPECT_TRUE(debugger.Running());
+    EXPECT_EQ(finished, 0);
+    clock.Advance(1ms);
+    debugger.CheckTimeLimit();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->State, Outcome::TimedOut);
+    EXPECT_FALSE(debugger.Running());
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(ReadBytes(output), "started");
 }
 
-TEST(Debugger, WaitHandlerCanCancelTheRun) {
+TEST_F(DebuggerTest, StopEndsTheRunAtOnceAsCancelled) {
+    ASSERT_FALSE(PhpCliPath().isEmpty());
+    QTemporaryDir dir;
+    StartEndlessScript(dir, dir.filePath("out.htm"));
+    EXPECT_TRUE(debugger.Running());
+    debugger.Stop();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->State, Outcome::Cancelled);
+    EXPECT_FALSE(debugger.Running());
+}
+
+TEST_F(DebuggerTest, OneProgramRunsAtATime) {
     ASSERT_FALSE(PhpCliPath().isEmpty());
     QTemporaryDir dir;
     const QString document = WriteBytes(dir.filePath("loop.php"), "<?php while (true) {}");
-    TDebugger debugger;
-    int asked = 0;
-    debugger.OnWaiting = [&asked] { return ++asked < 3; };
-    const TRunResult result = debugger.RunDocument(PhpCliPath(), document, dir.filePath("out.htm"));
-    EXPECT_EQ(result.State, Outcome::Cancelled);
-    EXPECT_EQ(asked, 3);
+    debugger.RunDocument(PhpCliPath(), document, dir.filePath("a.htm"), {});
+    EXPECT_THROW(debugger.RunDocument(PhpCliPath(), document, dir.filePath("b.htm"), {}),
+                 std::logic_error);
+    debugger.Stop();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("b.htm")));
 }
 
-TEST(Debugger, ProgramThatCannotStartLeavesAnEmptyOutputFile) {
+TEST_F(DebuggerTest, ADebuggerFreedDuringARunEndsItWithoutCompleting) {
+    ASSERT_FALSE(PhpCliPath().isEmpty());
+    QTemporaryDir dir;
+    const QString document = WriteBytes(dir.filePath("loop.php"), "<?php while (true) {}");
+    bool completed = false;
+    {
+        TDebugger freed(clock);
+        freed.RunDocument(PhpCliPath(), document, dir.filePath("out.htm"),
+                          [&completed](const TRunResult&) { completed = true; });
+    }
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(DebuggerTest, ProgramThatCannotStartLeavesAnEmptyOutputFile) {
     QTemporaryDir dir;
     const QString output = WriteBytes(dir.filePath("out.htm"), "old");
-    const TRunResult result =
-        TDebugger().RunCaptured(dir.path(), dir.filePath("no such program"), output, {});
+    const TRunResult result = AwaitRun(debugger, [&](TDebugger::RunDone done) {
+        debugger.RunCaptured(dir.path(), dir.filePath("no such program"), output, {},
+                             std::move(done));
+    });
     EXPECT_EQ(result.State, Outcome::NotStarted);
     EXPECT_FALSE(result.Error.isEmpty());
     EXPECT_EQ(ReadBytes(output), "");
@@ -104,3 +163,5 @@ TEST(Debugger, InterpreterFoundOnlyForAnExistingFile) {
     EXPECT_FALSE(TDebugger::InterpreterFound(dir.filePath("php")));
     EXPECT_TRUE(TDebugger::InterpreterFound(WriteBytes(dir.filePath("php"), "")));
 }
+
+} // namespace

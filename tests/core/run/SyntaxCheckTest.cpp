@@ -1,9 +1,16 @@
 #include "core/run/SyntaxCheck.h"
 #include "core/run/Debugger.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
+#include "core/run/AwaitRun.h"
+#include "support/EventLoopTest.h"
+#include "support/Files.h"
 #include "support/Interpreters.h"
+#include "support/ManualClock.h"
 #include "support/QtPrinters.h"
 
 void PrintTo(const TDebugInfo& info, std::ostream* os) {
@@ -42,13 +49,25 @@ TEST(SyntaxCheck, MessagesFromLintOutput) {
         EXPECT_EQ(LintMessages(c.output, c.exitCode, file), c.infos) << c.output.toStdString();
 }
 
-class SyntaxCheckRun : public testing::TestWithParam<QString> {};
+class SyntaxCheckProcess : public EventLoopTest {
+protected:
+    ManualClock clock;
+
+    QList<TDebugInfo> Check(TDebugger& debugger, const QString& interpreter,
+                            const QString& fileName, const QByteArray& text) {
+        return AwaitRun<QList<TDebugInfo>>(debugger, [&](TDebugger::CheckDone done) {
+            debugger.CheckSyntax(interpreter, fileName, text, std::move(done));
+        });
+    }
+};
+
+class SyntaxCheckRun : public SyntaxCheckProcess, public testing::WithParamInterface<QString> {};
 
 TEST_P(SyntaxCheckRun, ReportsEachFindingThroughTheSink) {
     const QString interpreter = GetParam();
     ASSERT_FALSE(interpreter.isEmpty()) << "install php-cli and php-cgi (scripts/setup)";
     QList<TDebugInfo> sunk;
-    TDebugger debugger([&sunk](const TDebugInfo& info) { sunk << info; });
+    TDebugger debugger(clock, [&sunk](const TDebugInfo& info) { sunk << info; });
 
     struct Case {
         QByteArray text;
@@ -62,7 +81,7 @@ TEST_P(SyntaxCheckRun, ReportsEachFindingThroughTheSink) {
     };
     for (const auto& c : cases) {
         sunk.clear();
-        const QList<TDebugInfo> infos = debugger.CheckSyntax(interpreter, "/p q/a.php", c.text);
+        const QList<TDebugInfo> infos = Check(debugger, interpreter, "/p q/a.php", c.text);
         ASSERT_EQ(infos.size(), 1) << c.text.toStdString();
         EXPECT_EQ(infos[0].Kind, c.kind) << c.text.toStdString();
         EXPECT_EQ(infos[0].Line, c.line) << c.text.toStdString();
@@ -74,9 +93,41 @@ TEST_P(SyntaxCheckRun, ReportsEachFindingThroughTheSink) {
 
 INSTANTIATE_TEST_SUITE_P(Interpreters, SyntaxCheckRun, testing::Values(PhpCliPath(), PhpCgiPath()));
 
-TEST(SyntaxCheck, AProgramThatCannotStartIsAnErrorNotACleanFile) {
-    TDebugger debugger;
-    const QList<TDebugInfo> infos = debugger.CheckSyntax("/nonexistent/php", "/a.php", "<?php");
+TEST_F(SyntaxCheckProcess, AProgramThatCannotStartIsAnErrorNotACleanFile) {
+    TDebugger debugger(clock);
+    const QList<TDebugInfo> infos = Check(debugger, "/nonexistent/php", "/a.php", "<?php");
     ASSERT_EQ(infos.size(), 1);
     EXPECT_EQ(infos[0].Kind, TDebugInfo::Error);
+}
+
+TEST_F(SyntaxCheckProcess, ACheckStoppedOrPastItsLimitSaysSoAndIsNoCleanFile) {
+    QTemporaryDir dir;
+    // An interpreter that never answers.
+    const QString hanging = WriteBytes(dir.filePath("hanging"), "#!/bin/sh\nexec sleep 600\n");
+    QFile::setPermissions(hanging, QFile::ReadOwner | QFile::ExeOwner);
+    struct Case {
+        bool pastTheLimit;
+        TDebugInfo expected;
+    } cases[] = {
+        {true,
+         {TDebugInfo::Error, "", "Проверка остановлена: интерпретатор работал дольше 30 с",
+          "/a.php"}},
+        {false, {TDebugInfo::Information, "", "Проверка отменена", "/a.php"}},
+    };
+    for (const Case& c : cases) {
+        QList<TDebugInfo> sunk;
+        TDebugger debugger(clock, [&sunk](const TDebugInfo& info) { sunk << info; });
+        std::optional<QList<TDebugInfo>> infos;
+        debugger.CheckSyntax(hanging, "/a.php", "<?php",
+                             [&infos](const QList<TDebugInfo>& ended) { infos = ended; });
+        if (c.pastTheLimit) {
+            clock.Advance(kDefaultRunTimeLimit);
+            debugger.CheckTimeLimit();
+        } else {
+            debugger.Stop();
+        }
+        ASSERT_TRUE(infos.has_value());
+        EXPECT_EQ(*infos, QList<TDebugInfo>{c.expected});
+        EXPECT_EQ(sunk, *infos);
+    }
 }

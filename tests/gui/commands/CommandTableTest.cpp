@@ -59,6 +59,27 @@ TEST_F(CommandTableTest, EveryActionHasItsCaptionHintShortcutCategoryAndRule) {
     }
 }
 
+TEST_F(CommandTableTest, LongWorkDisablesWhatWouldStartMoreAndKeepsTheStopOfFindInFiles) {
+    HandleAll();
+    const QStringList starters = {"actFindFiles", "actRun", "actRunExternal", "actRunDebug"};
+    TCommandState idle = Selected();
+    TCommandState running = idle; // a preview run or a code check
+    running.Busy = true;
+    TCommandState finding = running;
+    finding.FindingInFiles = true;
+    for (QAction* action : commands.TableActions()) {
+        const QString name = action->objectName();
+        SCOPED_TRACE(name.toStdString());
+        commands.Update(idle);
+        const bool enabled = action->isEnabled();
+        commands.Update(running);
+        EXPECT_EQ(action->isEnabled(), enabled && !starters.contains(name));
+        commands.Update(finding);
+        EXPECT_EQ(action->isEnabled(),
+                  enabled && (name == "actFindFiles" || !starters.contains(name)));
+    }
+}
+
 TEST_F(CommandTableTest, ABookmarkChecksItsToggleAndEnablesItsGoTo) {
     HandleAll();
     TCommandState state = Unmodified();

@@ -2,10 +2,13 @@
 #include "run/CheckedLineMarks.h"
 #include "run/CodePreviewDlg.h"
 #include "run/DebugList.h"
+#include "run/RunProgress.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <Qsci/qsciscintilla.h>
@@ -14,6 +17,7 @@
 #include "core/settings/Options.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
+#include "support/ManualClock.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitFor.h"
@@ -33,13 +37,27 @@ struct Host {
     QString folder = root.filePath("my site/с пробелами");
     QWidget mainWindow;
     TDebugList vtDebug;
+    ManualClock clock;
+    TLongWork work;
     RunOptions options{PhpCliPath()};
-    RunController controller{&mainWindow, &vtDebug, [this] { return options; }};
+    RunController controller{&mainWindow, &vtDebug, [this] { return options; }, clock, work};
 
     QString Page(const QString& name, const QByteArray& text) {
         return WriteBytes(folder + "/" + name, text);
     }
     QStringList Files() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // Runs the preview of `page` to its end; the preview window it opened, or null.
+    TCodePreviewDlg* Preview(const QString& page) {
+        TCodePreviewDlg* preview = nullptr;
+        const QMetaObject::Connection opened =
+            QObject::connect(&controller, &RunController::PreviewOpened,
+                             [&preview](TCodePreviewDlg* window) { preview = window; });
+        if (controller.Run(page)) {
+            EXPECT_TRUE(WaitForSignal(&controller, &RunController::RunFinished));
+        }
+        QObject::disconnect(opened);
+        return preview;
+    }
 };
 
 // Shows the preview's page once it has loaded, then closes the window.
@@ -49,7 +67,7 @@ QString ShowAndClose(TCodePreviewDlg* preview) {
     WaitForSignal(preview->WebBrowser(), &QWebEngineView::loadFinished);
     const QString text = PageText(preview->WebBrowser());
     preview->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return text;
 }
 
@@ -58,7 +76,7 @@ QString ShowAndClose(TCodePreviewDlg* preview) {
 TEST(RunController, PreviewRunsInTheDocumentsFolderAndItsOutputLivesWhileTheWindowIsOpen) {
     Host host;
     const QString page = host.Page("page.php", "<?php echo 'cwd=', getcwd();");
-    TCodePreviewDlg* preview = host.controller.Run(page);
+    TCodePreviewDlg* preview = host.Preview(page);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(preview->windowModality(), Qt::ApplicationModal);
@@ -73,9 +91,9 @@ TEST(RunController, InterpreterNotFoundIsReportedByEveryCommandEvenForHtml) {
         Host host;
         host.options.Interpreter = interpreter;
         const QString page = host.Page("page.html", "<p>static</p>");
-        EXPECT_EQ(host.controller.Run(page), nullptr);
-        host.controller.RunExternal(page);
-        host.controller.RunDebug(page, "<p>static</p>", nullptr);
+        EXPECT_FALSE(host.controller.Run(page));
+        EXPECT_FALSE(host.controller.RunExternal(page));
+        EXPECT_FALSE(host.controller.RunDebug(page, "<p>static</p>", nullptr));
         EXPECT_EQ(dialogs->messages, QStringList(3, kInterpreterMissing));
         EXPECT_EQ(host.Files(), QStringList({"page.html"}));
         EXPECT_EQ(host.vtDebug.topLevelItemCount(), 0);
@@ -85,10 +103,11 @@ TEST(RunController, InterpreterNotFoundIsReportedByEveryCommandEvenForHtml) {
 TEST(RunController, UntitledDocumentDoesNothing) {
     ScriptedDialogsScope dialogs;
     Host host;
-    EXPECT_EQ(host.controller.Run(QString()), nullptr);
-    EXPECT_EQ(host.controller.Run(host.folder + "/never saved.php"), nullptr);
-    host.controller.RunExternal(QString());
+    EXPECT_FALSE(host.controller.Run(QString()));
+    EXPECT_FALSE(host.controller.Run(host.folder + "/never saved.php"));
+    EXPECT_FALSE(host.controller.RunExternal(QString()));
     EXPECT_TRUE(dialogs->messages.isEmpty());
+    EXPECT_FALSE(host.work.Busy());
 }
 
 TEST(RunController, PreviewNeverTouchesAPreviewNamedFileItDidNotMake) {
@@ -96,7 +115,7 @@ TEST(RunController, PreviewNeverTouchesAPreviewNamedFileItDidNotMake) {
     const QByteArray theirs("their page\r\n\0\xff\xfe", 15);
     const QString existing = host.Page("Untitled0~tps~.htm", theirs);
     const QString page = host.Page("page.php", "<?php echo 'ours';");
-    TCodePreviewDlg* preview = host.controller.Run(page);
+    TCodePreviewDlg* preview = host.Preview(page);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(host.Files().size(), 3);
     EXPECT_EQ(ShowAndClose(preview), "ours");
@@ -109,10 +128,65 @@ TEST(RunController, ScriptThatLoopsForeverIsStoppedAtTheBoundAndItsOutputShown) 
     Host host;
     host.options.TimeLimit = 1500ms;
     const QString page = host.Page("loop.php", "<?php echo 'partial'; while (true) usleep(1000);");
-    EXPECT_EQ(ShowAndClose(host.controller.Run(page)), "partial");
+    TCodePreviewDlg* preview = nullptr;
+    QObject::connect(&host.controller, &RunController::PreviewOpened,
+                     [&preview](TCodePreviewDlg* window) { preview = window; });
+    ASSERT_TRUE(host.controller.Run(page));
+    ASSERT_TRUE(WaitForFileBytes(host.folder + "/Untitled0~tps~.htm", "partial"));
+    host.clock.Advance(1499ms);
+    host.controller.Debugger().CheckTimeLimit();
+    EXPECT_TRUE(host.work.Busy());
+    EXPECT_EQ(preview, nullptr);
+    host.clock.Advance(1ms);
+    host.controller.Debugger().CheckTimeLimit();
+    EXPECT_FALSE(host.work.Busy());
+    EXPECT_EQ(ShowAndClose(preview), "partial");
     EXPECT_EQ(dialogs->messages,
               QStringList({"Скрипт выполнялся дольше 1.5 с и был остановлен. Показан вывод, "
                            "полученный до остановки."}));
+    EXPECT_EQ(host.Files(), QStringList({"loop.php"}));
+}
+
+TEST(RunController, ARunIsTheLongWorkUntilItEndsAndOnlyOneRuns) {
+    ScriptedDialogsScope dialogs;
+    Host host;
+    const QString page = host.Page("page.php", "<?php echo 'once';");
+    int previews = 0;
+    QObject::connect(&host.controller, &RunController::PreviewOpened,
+                     [&previews](TCodePreviewDlg* preview) {
+                         ++previews;
+                         preview->close();
+                     });
+    ASSERT_TRUE(host.controller.Run(page));
+    EXPECT_EQ(host.work.Current(), TLongWork::Kind::Run);
+    EXPECT_NE(host.controller.Progress(), nullptr);
+    EXPECT_FALSE(host.controller.Run(page));
+    EXPECT_FALSE(host.controller.RunExternal(page));
+    EXPECT_FALSE(host.controller.RunDebug(page, "<?php", nullptr));
+    ASSERT_TRUE(WaitForSignal(&host.controller, &RunController::RunFinished));
+    EXPECT_FALSE(host.work.Busy());
+    EXPECT_EQ(host.controller.Progress(), nullptr);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(host.vtDebug.topLevelItemCount(), 0);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST(RunController, CancelInTheProgressWindowStopsTheRunAndShowsNothing) {
+    ScriptedDialogsScope dialogs;
+    Host host;
+    const QString page = host.Page("loop.php", "<?php while (true) usleep(1000);");
+    int previews = 0;
+    QObject::connect(&host.controller, &RunController::PreviewOpened, [&previews] { ++previews; });
+    ASSERT_TRUE(host.controller.Run(page));
+    RunProgress* progress = host.controller.Progress();
+    ASSERT_NE(progress, nullptr);
+    progress->ShowWindow(); // the moment has passed
+    progress->Window()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(WaitForSignal(&host.controller, &RunController::RunFinished));
+    EXPECT_FALSE(host.work.Busy());
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
     EXPECT_EQ(host.Files(), QStringList({"loop.php"}));
 }
 
@@ -122,7 +196,7 @@ TEST(RunController, PreviewReadsCgiOutputInItsAnnouncedCharset) {
     const QString page = host.Page(
         "page.php", "<?php header('Content-Type: text/html; charset=windows-1251');\n"
                     "echo \"\xcf\xf0\xe8\xe2\xe5\xf2 \", basename($_SERVER['SCRIPT_FILENAME']);");
-    EXPECT_EQ(ShowAndClose(host.controller.Run(page)), "Привет page.php");
+    EXPECT_EQ(ShowAndClose(host.Preview(page)), "Привет page.php");
 }
 
 class UrlCatcher : public QObject {
@@ -137,11 +211,13 @@ TEST(RunController, ExternalPreviewOpensTheOutputAndKeepsItUntilTheEnd) {
     UrlCatcher browser;
     QDesktopServices::setUrlHandler("file", &browser, "Open");
     Host host;
-    auto controller = std::make_unique<RunController>(&host.mainWindow, &host.vtDebug,
-                                                      [&host] { return host.options; });
+    auto controller = std::make_unique<RunController>(
+        &host.mainWindow, &host.vtDebug, [&host] { return host.options; }, host.clock, host.work);
     const QString page = host.Page("page.php", "<?php echo 'external';");
-    controller->RunExternal(page);
-    controller->RunExternal(page);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(controller->RunExternal(page));
+        ASSERT_TRUE(WaitForSignal(controller.get(), &RunController::RunFinished));
+    }
     ASSERT_EQ(browser.urls.size(), 2);
     EXPECT_EQ(browser.urls[0].toLocalFile(), host.folder + "/Untitled0~tps~.htm");
     EXPECT_NE(browser.urls[1], browser.urls[0]);
@@ -156,10 +232,16 @@ TEST(RunController, CheckListsEachFindingMarksItsLineAndAsksForThePanel) {
     Host host;
     int finished = 0;
     QObject::connect(&host.controller, &RunController::CheckFinished, [&finished] { ++finished; });
+    const auto check = [&host](const QString& path, QsciScintilla* editor) {
+        ASSERT_TRUE(host.controller.RunDebug(path, editor->text(), editor));
+        EXPECT_EQ(host.work.Current(), TLongWork::Kind::Check);
+        ASSERT_TRUE(WaitForSignal(&host.controller, &RunController::RunFinished));
+        EXPECT_FALSE(host.work.Busy());
+    };
     QsciScintilla editor;
     const QString path = host.Page("page.php", "");
     editor.setText("<?php function f( { ");
-    host.controller.RunDebug(path, editor.text(), &editor);
+    check(path, &editor);
     ASSERT_EQ(host.vtDebug.topLevelItemCount(), 1);
     const TDebugInfo error = host.vtDebug.Messages()[0];
     EXPECT_EQ(error.Kind, TDebugInfo::Error);
@@ -170,13 +252,24 @@ TEST(RunController, CheckListsEachFindingMarksItsLineAndAsksForThePanel) {
     EXPECT_EQ(finished, 1);
 
     editor.setText("<?php function f() {}\n");
-    host.controller.RunDebug(path, editor.text(), &editor);
+    check(path, &editor);
     ASSERT_EQ(host.vtDebug.topLevelItemCount(), 2);
     EXPECT_EQ(host.vtDebug.Messages()[1],
               TDebugInfo({TDebugInfo::Information, "", "Синтаксических ошибок не найдено", path}));
     EXPECT_FALSE(editor.markersAtLine(0) & (1u << kCheckErrorMarker));
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(host.Files(), QStringList({"page.php"}));
+}
+
+TEST(RunController, ACheckWhoseEditorClosedMeanwhileStillListsItsFindings) {
+    Host host;
+    auto* editor = new QsciScintilla;
+    editor->setText("<?php function f( { ");
+    ASSERT_TRUE(host.controller.RunDebug(QString(), editor->text(), editor));
+    delete editor;
+    ASSERT_TRUE(WaitForSignal(&host.controller, &RunController::CheckFinished));
+    ASSERT_EQ(host.vtDebug.topLevelItemCount(), 1);
+    EXPECT_EQ(host.vtDebug.Messages()[0].Kind, TDebugInfo::Error);
 }
 
 TEST(RunController, OptionsGiveInterpreterTimeLimitAndCodePage) {

@@ -19,7 +19,7 @@ namespace {
 
 class SearchCommandsTest : public AppFixture {
 protected:
-    TSearchCommands commands{&window, *Documents, *Options};
+    TSearchCommands commands{&window, *Documents, *Options, app->Work};
 
     std::pair<int, int> Caret(QsciScintilla* editor) {
         int line, index;
