@@ -6,6 +6,9 @@
 #include "codemodel/CodeAssist.h"
 #include "core/Clock.h"
 #include "core/settings/Options.h"
+#include "core/workspace/History.h"
+#include "core/workspace/Project.h"
+#include "core/workspace/WorkingSet.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "run/RunWiring.h"
@@ -13,6 +16,10 @@
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
 #include "ui/App.h"
+#include "workspace/HistoryWiring.h"
+#include "workspace/ProjectWiring.h"
+#include "workspace/WindowLayout.h"
+#include "workspace/WorkingSetWiring.h"
 
 namespace {
 
@@ -41,11 +48,16 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Syntax = std::make_unique<TSyntax>(app->Home);
     app->MainForm = std::make_unique<TMainForm>(*app);
     TMainForm& window = *app->MainForm;
-    app->Options = std::make_unique<TOptions>(app->HomePath(QStringLiteral("Settings.ini")),
-                                              PlacerFor(window));
+    const QString settingsPath = app->HomePath(QStringLiteral("Settings.ini"));
+    app->Options = std::make_unique<TOptions>(settingsPath, PlacerFor(window));
+    app->History = std::make_unique<THistory>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
+    // The saved layout is in place before the window is first shown.
+    app->WorkingSets =
+        std::make_unique<TWorkingSet>(app->Home, settingsPath, LayoutKeeperFor(window));
+    app->Project = std::make_unique<TProject>();
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -56,6 +68,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
         startMessages << warning;
     WireRun(*app);
     WireSearch(*app);
+    WireHistory(*app);
+    WireWorkingSets(*app);
+    WireProjects(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

@@ -9,6 +9,8 @@
 #include "core/settings/Options.h"
 #include "core/text/TextCodec.h"
 #include "core/text/TextPosition.h"
+#include "core/workspace/History.h"
+#include "core/workspace/WorkingSet.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/App.h"
@@ -91,11 +93,23 @@ void TMainForm::FormShow() {
 void TMainForm::FormClose() {
     if (std::exchange(m_closed, true) || !m_app.Options)
         return;
-    try {
-        m_app.Options->SaveOnExit();
-    } catch (const IniFileError& error) {
-        CurrentDialogs().Error(this, QString::fromStdString(error.what()));
-    }
+    // Each store writes even when another was refused; one refused file is reported once.
+    QStringList refused;
+    const auto write = [&refused](const auto& store) {
+        try {
+            if (store)
+                store->SaveOnExit();
+        } catch (const IniFileError& error) {
+            if (const QString message = QString::fromStdString(error.what());
+                !refused.contains(message))
+                refused << message;
+        }
+    };
+    write(m_app.Options);
+    write(m_app.History);
+    write(m_app.WorkingSets);
+    for (const QString& message : refused)
+        CurrentDialogs().Error(this, message);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

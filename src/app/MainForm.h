@@ -52,8 +52,9 @@ public:
     void InsertDroppedFile();
     void InsertDroppedFileName();
 
-    // The writes of the end of a session (window placement, search settings); a refused write is
-    // reported. Runs once, when the window closes or, failing that, when it is freed.
+    // The writes of the end of a session (window placement, search settings, recent files, the
+    // working set and its layout); a refused write is reported. Runs once, when the window
+    // closes or, failing that, when it is freed.
     void FormClose();
 
     // pmViewToolBar, the context menu of the toolbars and panels.

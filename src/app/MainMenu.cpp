@@ -21,7 +21,10 @@ void AddFileEntries(TCommands& c) {
     c.AddMenu("miTemplates", "Новый из шаблонов", R::Always, {}, "document-new-from-template");
     c.AddMenu("miExport", "Экспорт", R::Always, {"actExportRtf", "actExportHtml"},
               "document-export");
-    c.AddMenu("smiHistory", "История", R::Always, {}, "document-open-recent");
+    // The recent files go before the separator when the submenu opens.
+    c.AddItem("miClearHistory", "Очистить историю", R::Always, TCheckRule::None,
+              "edit-clear-history");
+    c.AddMenu("smiHistory", "История", R::Always, {"-", "miClearHistory"}, "document-open-recent");
 }
 
 void AddEditEntries(TCommands& c) {

@@ -172,11 +172,14 @@ void TDocuments::LoadFilter(const QString& fileName) {
 }
 
 void TDocuments::OpenWithDialog() {
-    int filterIndex = 0;
-    const QString name = CurrentDialogs().OpenFileName(
-        m_window, QStringLiteral("Открыть"), QString(), QtFilterString(OpenFilter), &filterIndex);
-    if (!name.isEmpty())
+    if (const QString name = AskOpenName(); !name.isEmpty())
         OpenFile(name);
+}
+
+QString TDocuments::AskOpenName() {
+    int filterIndex = 0;
+    return CurrentDialogs().OpenFileName(m_window, QStringLiteral("Открыть"), QString(),
+                                         QtFilterString(OpenFilter), &filterIndex);
 }
 
 void TDocuments::NextWindow() {

@@ -42,6 +42,8 @@ public:
     void LoadFilter(const QString& fileName);
     // Runs the open dialog and opens the chosen file.
     void OpenWithDialog();
+    // Runs the open dialog; the chosen file's path, empty when cancelled.
+    QString AskOpenName();
     void NextWindow();
     void PrevWindow();
 

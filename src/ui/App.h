@@ -16,10 +16,13 @@ class TDockPanel;
 class TDocuments;
 class TEditorMenu;
 class TExplorerPanel;
+class THistory;
 class TMainForm;
 class TOptions;
+class TProject;
 class TResultsPanel;
 class TSyntax;
+class TWorkingSet;
 
 // The places of the main window that the subsystems fill; all of them belong to the window.
 struct TWorkbench {
@@ -63,6 +66,10 @@ public:
     TReparseTrigger Reparse;
     // Find or replace in files, a preview run or a code check going on in the background.
     TLongWork Work;
+    // The recently closed files, the saved layouts of the window, the current project.
+    std::unique_ptr<THistory> History;
+    std::unique_ptr<TWorkingSet> WorkingSets;
+    std::unique_ptr<TProject> Project;
 
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
