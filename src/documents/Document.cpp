@@ -66,9 +66,23 @@ void TDocument::Refresh() {
 }
 
 void TDocument::LoadFromFile(const QString& fileName) {
+    ReadText(fileName);
+    SetFileName(fileName);
+    HasFile = true;
+    Refresh();
+    emit CodeChanged();
+}
+
+void TDocument::LoadTemplate(const QString& fileName) {
+    ReadText(fileName);
+    Refresh();
+    emit CodeChanged();
+}
+
+void TDocument::ReadText(const QString& fileName) {
+    const DecodedText decoded = ReadTextFile(fileName, m_owner.AnsiCodePage());
     if (const int type = DocumentTypeOfFileName(fileName); type != PlainTextType)
         ApplyHighlighter(m_owner.Syntax(), *Editor, type);
-    const DecodedText decoded = ReadTextFile(fileName, m_owner.AnsiCodePage());
     Encoding = decoded.encoding;
     // Lines end with CR LF inside the editor whatever the file had, as a save writes them.
     const QStringList lines = SplitLines(decoded.text);
@@ -76,10 +90,6 @@ void TDocument::LoadFromFile(const QString& fileName) {
     Editor->setModified(false);
     Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     Editor->setCursorPosition(0, 0);
-    SetFileName(fileName);
-    HasFile = true;
-    Refresh();
-    emit CodeChanged();
 }
 
 QString TDocument::SavedText() const {

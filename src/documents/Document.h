@@ -29,9 +29,14 @@ public:
     TextEncoding Encoding = TextEncoding::utf8();
 
     void InsertText(const QString& text);
+    // Asks for the call hint of the call around the caret, as after text was inserted there.
+    void RequestCallHint() { emit CallHintRequested(this); }
     void Refresh();
     // Throws std::runtime_error when the file cannot be read; the document is then unchanged.
     void LoadFromFile(const QString& fileName);
+    // The text and document type of a template file; the document keeps its untitled name, so
+    // a save never writes over the template. Throws like LoadFromFile.
+    void LoadTemplate(const QString& fileName);
     // Asks for a name when the document has none. Returns true when the text was written.
     // A failed write throws FileWriteError and leaves the document modified; a file that must
     // not be written now (TDocuments::writeHeld) is refused with a message.
@@ -107,6 +112,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The file's text and document type into the editor, unmodified, the caret at the start.
+    void ReadText(const QString& fileName);
     void EditorTextChanged();
     void EditorStatusChanged();
 

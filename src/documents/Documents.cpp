@@ -45,11 +45,8 @@ TDocument* TDocuments::NewDocument() {
 TDocument* TDocuments::OpenFile(const QString& fileName) {
     if (ActivateByName(fileName))
         return Current();
-    if (!QFileInfo(fileName).isFile()) {
-        CurrentDialogs().Error(m_window,
-                               QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
+    if (ReportMissingFile(fileName))
         return nullptr;
-    }
     TDocument* document = NewDocument();
     try {
         document->LoadFromFile(fileName);
@@ -58,6 +55,28 @@ TDocument* TDocuments::OpenFile(const QString& fileName) {
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
     }
     return document;
+}
+
+TDocument* TDocuments::NewFromTemplate(const QString& fileName) {
+    if (ReportMissingFile(fileName))
+        return nullptr;
+    TDocument* document = NewDocument();
+    try {
+        document->LoadTemplate(fileName);
+    } catch (const std::exception& error) {
+        CloseDocument(document, false);
+        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
+        return nullptr;
+    }
+    return document;
+}
+
+bool TDocuments::ReportMissingFile(const QString& fileName) const {
+    if (QFileInfo(fileName).isFile())
+        return false;
+    CurrentDialogs().Error(m_window,
+                           QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
+    return true;
 }
 
 bool TDocuments::ActivateByName(const QString& fileName) {

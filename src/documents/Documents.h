@@ -31,6 +31,10 @@ public:
     // Activates the document showing exactly this path, or opens the file in a new one. A
     // missing file shows "Не удалось открыть файл" and returns nullptr.
     TDocument* OpenFile(const QString& fileName);
+    // A new untitled document holding the text of a template file, in the file's document
+    // type. A missing file is reported as by OpenFile; an unreadable one is reported and leaves
+    // no document. nullptr then.
+    TDocument* NewFromTemplate(const QString& fileName);
     bool ActivateByName(const QString& fileName);
     bool CloseDocument(TDocument* document, bool ask);
     bool CloseCurrent();
@@ -91,6 +95,8 @@ signals:
     void CodeChanged();
 
 private:
+    // Says so and answers true when no file is at `fileName`.
+    bool ReportMissingFile(const QString& fileName) const;
     void TabSelected(int index);
     void TabCloseRequested(int index);
     void UpdateTab(TDocument* document);
