@@ -2,11 +2,15 @@
 
 #include "ui/Dialogs.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kestrune"));
     setApplicationDisplayName(QStringLiteral("Kestrune"));
+    InstallQtTranslations(this);
 }
 
 bool KestruneApplication::notify(QObject* receiver, QEvent* event) {
@@ -33,4 +37,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     return result;
+}
+
+void InstallQtTranslations(QObject* owner) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    for (const char* catalog : {"qtbase", "qtwebengine"}) {
+        auto* translator = new QTranslator(owner);
+        if (translator->load(russian, QLatin1String(catalog), QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// The application object: every exception that escapes an event handler is shown to the user
-// and the program goes on.
+// The application object: Qt's own dialogs and buttons speak Russian, and every exception that
+// escapes an event handler is shown to the user and the program goes on.
 class KestruneApplication : public QApplication {
 public:
     KestruneApplication(int& argc, char** argv);
@@ -16,3 +16,7 @@ struct CommandLine {
     QString file;
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Installs Qt's own Russian translations (the standard dialogs, buttons and the browser's menus)
+// where the system has them; they go when `owner` goes.
+void InstallQtTranslations(QObject* owner);

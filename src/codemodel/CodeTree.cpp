@@ -107,17 +107,8 @@ void TCodeTree::ExpandAll(bool expand) {
     setUpdatesEnabled(true);
 }
 
-void TCodeTree::CurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-    if (!m_autoExpand)
-        return;
-    if (previous) {
-        bool ancestor = false;
-        for (QTreeWidgetItem* p = current; p && !ancestor; p = p->parent())
-            ancestor = p == previous;
-        if (!ancestor)
-            previous->setExpanded(false);
-    }
-    if (current)
+void TCodeTree::CurrentChanged(QTreeWidgetItem* current) {
+    if (m_autoExpand && current)
         current->setExpanded(true);
 }
 

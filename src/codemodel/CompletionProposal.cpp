@@ -23,6 +23,9 @@ TCompletionProposal::TCompletionProposal(const TSettings& settings)
     layout->addWidget(m_list);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(true);
+    // Scrolling by items counts the hidden ones wrongly: the first entry left by the filter
+    // could open out of view.
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setItemDelegate(new TProposalItemDelegate(
         QFontMetrics(font).horizontalAdvance(QString(settings.FirstColumnLetters, u'a')), m_list));

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -19,9 +20,13 @@ public:
                                                 const QString& text,
                                                 QMessageBox::StandardButtons buttons) = 0;
     // `filter` uses Qt's "Description (*.a *.b);;..." form. `filterIndex` (0-based, in/out) is
-    // the chosen filter. Empty result: cancelled.
-    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                 const QString& filter, int* filterIndex) = 0;
+    // the chosen filter. Empty result: cancelled. The open dialog lets the user pick several
+    // files when `choice` allows; the save dialog gives a typed name without extension the first
+    // mask's extension of the chosen filter, before it asks about overwriting.
+    enum class FileChoice { One, Several };
+    virtual QStringList OpenFileNames(QWidget* parent, const QString& caption,
+                                      const QString& folder, const QString& filter,
+                                      int* filterIndex, FileChoice choice) = 0;
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
                                  const QString& filter, int* filterIndex) = 0;
     virtual QString FolderName(QWidget* parent, const QString& caption, const QString& folder) = 0;

@@ -49,6 +49,8 @@ public:
     int RightEdge = 80;
     int GutterWidth = 38;
     bool GroupUndo = true;
+    // Kept for the options dialog only: the editor offers no undo depth (its history can only
+    // be switched off), so every editor keeps its whole history.
     int MaxUndo = 100;
     bool GutterVisible = true; // key "ShowLine"
     bool ShowNumber = true;
