@@ -17,7 +17,7 @@ struct Place {
 // none does, the last " in " is taken.
 Place PlaceOf(const QStringList& lines) {
     static const QRegularExpression onLine(QStringLiteral("^(.*) on line (\\d+)$"));
-    const QString last = lines.constLast();
+    const QString& last = lines.constLast();
     const QRegularExpressionMatch match = onLine.match(last);
     const QString separator = QStringLiteral(" in ");
     if (!match.hasMatch() || !match.captured(1).contains(separator))

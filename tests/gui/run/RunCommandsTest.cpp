@@ -3,6 +3,7 @@
 #include "core/LongWork.h"
 #include "core/run/PreviewFile.h"
 #include "documents/EditorPositions.h"
+#include "gui/run/UrlCatcher.h"
 #include "run/DebugList.h"
 #include "run/RunController.h"
 #include "support/AppFixture.h"
@@ -16,14 +17,6 @@
 #include <QUrl>
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 class RunCommandsTest : public AppFixture {
 protected:
@@ -99,7 +92,6 @@ TEST_F(RunCommandsTest, ShowingAMessagesSourceKeepsTheCaretsColumn) {
 
 TEST_F(RunCommandsTest, NoPreviewFileOutlivesTheProgram) {
     UrlCatcher browser;
-    QDesktopServices::setUrlHandler("file", &browser, "Open");
     ASSERT_NE(Documents->OpenFile(WriteBytes(site.filePath("page.php"), "<?php echo 1;")), nullptr);
     for (const char* command : {"actRun", "actRunExternal"}) {
         Run(command);
@@ -109,7 +101,6 @@ TEST_F(RunCommandsTest, NoPreviewFileOutlivesTheProgram) {
     app.reset(); // the preview window is still open
     EXPECT_EQ(QDir(site.path()).entryList(QDir::Files), QStringList{"page.php"});
     EXPECT_FALSE(QFileInfo::exists(home.File("PreviewFiles.txt")));
-    QDesktopServices::unsetUrlHandler("file");
 }
 
 TEST_F(RunCommandsTest, PreviewFilesACrashLeftGoAtTheNextStart) {
@@ -122,5 +113,3 @@ TEST_F(RunCommandsTest, PreviewFilesACrashLeftGoAtTheNextStart) {
 }
 
 } // namespace
-
-#include "RunCommandsTest.moc"

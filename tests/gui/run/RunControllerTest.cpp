@@ -16,6 +16,7 @@
 
 #include "core/run/PreviewFile.h"
 #include "core/settings/Options.h"
+#include "gui/run/UrlCatcher.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
 #include "support/ManualClock.h"
@@ -215,17 +216,8 @@ TEST(RunController, PreviewReadsCgiOutputInItsAnnouncedCharset) {
     EXPECT_EQ(ShowAndClose(host.Preview(page)), "Привет page.php");
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
-
 TEST(RunController, ExternalPreviewOpensTheOutputAndKeepsItUntilTheEnd) {
     UrlCatcher browser;
-    QDesktopServices::setUrlHandler("file", &browser, "Open");
     Host host;
     auto controller = std::make_unique<RunController>(
         &host.mainWindow, &host.vtDebug, [&host] { return host.options; }, host.clock, host.work,
@@ -243,7 +235,6 @@ TEST(RunController, ExternalPreviewOpensTheOutputAndKeepsItUntilTheEnd) {
         EXPECT_EQ(ReadBytes(url.toLocalFile()), "external");
     controller.reset(); // the program ends
     EXPECT_EQ(host.Files(), QStringList({"page.php"}));
-    QDesktopServices::unsetUrlHandler("file");
 }
 
 TEST(RunController, CheckListsEachFindingMarksItsLineAndAsksForThePanel) {
@@ -391,7 +382,6 @@ TEST(RunController, ANewCheckOfAFileReplacesOnlyTheRowsOfItsPreviousCheck) {
 
 TEST(RunController, PreviewFilesLeftByAnEarlierRunGoAtStartAndTheOpenOnesAtTheEnd) {
     UrlCatcher browser;
-    QDesktopServices::setUrlHandler("file", &browser, "Open");
     Host host;
     const QString page = host.Page("page.php", "<?php echo 'page';");
     const QString crashed = CreatePreviewFile(host.folder);
@@ -413,7 +403,4 @@ TEST(RunController, PreviewFilesLeftByAnEarlierRunGoAtStartAndTheOpenOnesAtTheEn
     controller.reset(); // the program ends with the preview still open
     EXPECT_EQ(host.Files(), QStringList({"page.php"}));
     EXPECT_FALSE(QFileInfo::exists(host.previewList));
-    QDesktopServices::unsetUrlHandler("file");
 }
-
-#include "RunControllerTest.moc"
