@@ -6,6 +6,8 @@
 #include "codemodel/CodeAssist.h"
 #include "core/Clock.h"
 #include "core/settings/Options.h"
+#include "core/workspace/Preparations.h"
+#include "diagnostics/HelpWiring.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "run/RunWiring.h"
@@ -13,6 +15,8 @@
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
 #include "ui/App.h"
+#include "workspace/ExplorerWiring.h"
+#include "workspace/PreparationsWiring.h"
 
 namespace {
 
@@ -46,6 +50,8 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
+    app->Preparations =
+        std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -56,6 +62,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
         startMessages << warning;
     WireRun(*app);
     WireSearch(*app);
+    WirePreparations(*app);
+    WireExplorer(*app, setup.ExplorerFolder.isEmpty() ? app->Home : setup.ExplorerFolder);
+    WireHelp(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::unique_ptr<TApp> app = BuildApp({home, file});
+    const std::unique_ptr<TApp> app = BuildApp({home, file, nullptr, QDir::homePath()});
     QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);
     app->MainForm->show();

@@ -18,6 +18,7 @@ class TEditorMenu;
 class TExplorerPanel;
 class TMainForm;
 class TOptions;
+class TPreparations;
 class TResultsPanel;
 class TSyntax;
 
@@ -67,6 +68,8 @@ public:
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The prepared files of the "Мой компьютер" panel.
+    std::unique_ptr<TPreparations> Preparations;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;
