@@ -18,9 +18,10 @@ static void RegisterPicture() {
 namespace {
 
 const QColor kTextColour(92, 106, 172);
+constexpr int kMargin = 6;
 
 QLabel* AddLabel(QLabel* label, int top, int height, bool bold) {
-    label->setGeometry(20, top, TAboutDlg::kWidth - 40, height);
+    label->setGeometry(kMargin, top, TAboutDlg::kWidth - 2 * kMargin, height);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = label->palette();
@@ -90,11 +91,15 @@ TAboutDlg::TAboutDlg(QWidget* parent, const THelp& addresses)
     lbVersion->setObjectName(QStringLiteral("lbVersion"));
     AddLabel(new QLabel(QStringLiteral("Редактор кода для веб-разработчика"), this), 146, 18,
              false);
-    AddLabel(new QLabel(QStringLiteral("Если Вы нашли ошибки в этой программе,\n"
-                                       "или же у Вас есть предложения и пожелания\n"
-                                       "присылайте их на адрес указанный ниже..."),
-                        this),
-             172, 50, false);
+    QLabel* request =
+        AddLabel(new QLabel(QStringLiteral("Если Вы нашли ошибки в этой программе,\n"
+                                           "или же у Вас есть предложения и пожелания\n"
+                                           "присылайте их на адрес указанный ниже..."),
+                            this),
+                 172, 50, false);
+    QFont small = request->font();
+    small.setPointSizeF(small.pointSizeF() * 0.92);
+    request->setFont(small);
     AddLabel(new QLabel(QStringLiteral("Адрес для ваших замечаний:"), this), 230, 18, false);
     const QString mail = addresses.FeedbackAddress;
     lbMail = new TLinkLabel(

@@ -1,5 +1,7 @@
 #include "workspace/ExplorerModel.h"
 
+#include "workspace/DesktopFileInfo.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,9 +60,9 @@ bool TExplorerModel::Rename(int row, const QString& name) {
 void TExplorerModel::AskInfo(Row& row) const {
     if (!row.Item.NeedsInfo)
         return;
-    const QFileInfo entry(m_folder + row.Item.Name);
-    row.Item.TypeName = m_types.mimeTypeForFile(entry).comment().left(kTypeNameLimit);
-    row.Icon = m_icons.icon(entry);
+    TDesktopFileInfo info = DesktopFileInfo(QFileInfo(m_folder + row.Item.Name));
+    row.Item.TypeName = info.TypeName.left(kTypeNameLimit);
+    row.Icon = std::move(info.Icon);
     row.Item.NeedsInfo = false;
 }
 

@@ -3,9 +3,7 @@
 #include "core/workspace/ExplorerListing.h"
 
 #include <QAbstractTableModel>
-#include <QFileIconProvider>
 #include <QIcon>
-#include <QMimeDatabase>
 #include <vector>
 
 // The rows of the file explorer list: one folder's entries in the four columns "Имя", "Размер",
@@ -50,6 +48,4 @@ private:
 
     QString m_folder;
     mutable std::vector<Row> m_rows;
-    QMimeDatabase m_types;
-    QFileIconProvider m_icons;
 };

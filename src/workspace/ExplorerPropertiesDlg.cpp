@@ -1,13 +1,12 @@
 #include "workspace/ExplorerPropertiesDlg.h"
 
 #include "core/workspace/ExplorerListing.h"
+#include "workspace/DesktopFileInfo.h"
 
 #include <QDialogButtonBox>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
-#include <QMimeDatabase>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,8 +45,9 @@ TExplorerPropertiesDlg::TExplorerPropertiesDlg(QWidget* parent, const QString& p
     const QFileInfo entry(path);
     setWindowTitle(QStringLiteral("Свойства: %1").arg(entry.fileName()));
 
+    const TDesktopFileInfo desktop = DesktopFileInfo(entry);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QFileIconProvider().icon(entry).pixmap(48, 48));
+    icon->setPixmap(desktop.Icon.pixmap(48, 48));
     auto* form = new QFormLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(icon, 0, Qt::AlignLeft);
@@ -65,7 +65,7 @@ TExplorerPropertiesDlg::TExplorerPropertiesDlg(QWidget* parent, const QString& p
     };
     add("Имя:", entry.fileName());
     add("Папка:", entry.absolutePath());
-    add("Тип:", QMimeDatabase().mimeTypeForFile(entry).comment());
+    add("Тип:", desktop.TypeName);
     add("Размер:", SizeText(entry));
     add("Изменен:", ExplorerTimeText(entry.lastModified()));
     add("Права:", OwnerText(entry));

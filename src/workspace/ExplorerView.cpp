@@ -81,6 +81,8 @@ void TExplorerView::CreateToolbar() {
     cbExplorerFilter = new QComboBox(tbExplorer);
     cbExplorerFilter->setObjectName(QStringLiteral("cbExplorerFilter"));
     cbExplorerFilter->addItems(ExplorerFilters());
+    cbExplorerFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbExplorerFilter->setMinimumContentsLength(12);
     cbExplorerFilter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     cbExplorerFilter->setToolTip(QStringLiteral("Фильтр"));
     tbExplorer->addWidget(cbExplorerFilter);
