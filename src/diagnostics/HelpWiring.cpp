@@ -63,9 +63,10 @@ void WireHelp(TApp& app) {
         {"miCSS", &THelp::CSSHelp},
         {"miSQL", &THelp::SQLHelp},
     };
-    for (const auto& [name, path] : references)
-        commands.Handle(name, window,
-                        [&app, &options, path] { OpenAddress(options.Help.*path, app.Home); });
+    for (const auto& reference : references)
+        commands.Handle(reference.first, window, [&app, &options, path = reference.second] {
+            OpenAddress(options.Help.*path, app.Home);
+        });
     commands.Handle("miAdvices", window, [&app] { ShowTips(app, true); });
     commands.Handle("actFeedback", window, [&options] {
         if (!options.Help.FeedbackAddress.trimmed().isEmpty())
