@@ -9,6 +9,8 @@
 #include "core/workspace/History.h"
 #include "core/workspace/Project.h"
 #include "core/workspace/WorkingSet.h"
+#include "core/workspace/Preparations.h"
+#include "diagnostics/HelpWiring.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
 #include "run/RunWiring.h"
@@ -20,6 +22,8 @@
 #include "workspace/ProjectWiring.h"
 #include "workspace/WindowLayout.h"
 #include "workspace/WorkingSetWiring.h"
+#include "workspace/ExplorerWiring.h"
+#include "workspace/PreparationsWiring.h"
 
 namespace {
 
@@ -58,6 +62,8 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->WorkingSets =
         std::make_unique<TWorkingSet>(app->Home, settingsPath, LayoutKeeperFor(window));
     app->Project = std::make_unique<TProject>();
+    app->Preparations =
+        std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -71,6 +77,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireHistory(*app);
     WireWorkingSets(*app);
     WireProjects(*app);
+    WirePreparations(*app);
+    WireExplorer(*app, setup.ExplorerFolder.isEmpty() ? app->Home : setup.ExplorerFolder);
+    WireHelp(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

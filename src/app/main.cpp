@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::unique_ptr<TApp> app = BuildApp({home, file});
+    const std::unique_ptr<TApp> app = BuildApp({home, file, nullptr, QDir::homePath()});
     QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);
     app->MainForm->show();

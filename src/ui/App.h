@@ -20,6 +20,7 @@ class THistory;
 class TMainForm;
 class TOptions;
 class TProject;
+class TPreparations;
 class TResultsPanel;
 class TSyntax;
 class TWorkingSet;
@@ -74,6 +75,8 @@ public:
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The prepared files of the "Мой компьютер" panel.
+    std::unique_ptr<TPreparations> Preparations;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;

@@ -1,8 +1,9 @@
 #include "ui/Dialogs.h"
 
+#include "ui/InputQueryDlg.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QInputDialog>
 
 namespace {
 
@@ -68,12 +69,7 @@ public:
 
     bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                    QString& value) override {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &ok);
-        if (ok)
-            value = text;
-        return ok;
+        return InputQuery(parent, caption, prompt, value);
     }
 
 private:

@@ -32,7 +32,7 @@ public:
     virtual QString FolderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
     // Invalid colour: cancelled.
     virtual QColor Color(QWidget* parent, const QColor& initial) = 0;
-    // One-line input; false when cancelled.
+    // One-line input (InputQuery: "ОК" only with some text); false when cancelled.
     virtual bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                            QString& value) = 0;
 

@@ -73,6 +73,8 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kSearch, "FileType", o.Search.FileTypeList, Exit);
 
     visit(kOptions, "Bracket", o.Bracket, OptionsDialog);
+    visit(kOptions, "FeedbackAddress", o.Help.FeedbackAddress, OptionsDialog);
+    visit(kOptions, "UpdateAddress", o.Help.UpdateAddress, OptionsDialog);
     visit(kPHP, "file_name", o.PHP.Interpreter, OptionsDialog);
     visit(kPHP, "settings", o.PHP.SettingsFile, OptionsDialog);
     visit(kPHP, "settings_use", o.PHP.UseSettings, OptionsDialog);

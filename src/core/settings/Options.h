@@ -7,12 +7,15 @@
 #include "core/settings/WindowPlacement.h"
 #include "core/text/TextCodec.h"
 
-// Paths of the help files.
+// Paths of the help files, and where the help menu and the about box send the user.
 struct THelp {
     QString PHPHelp;
     QString HTMHelp;
     QString CSSHelp;
     QString SQLHelp;
+    // "Обратная связь" writes to this e-mail address; "Проверка обновления" opens this page.
+    QString FeedbackAddress = QStringLiteral("kestrune@example.org");
+    QString UpdateAddress = QStringLiteral("https://kestrune.example.org/");
 };
 
 // The PHP interpreter settings, section [PHP].
