@@ -5,9 +5,12 @@
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
 #include "core/Clock.h"
+#include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "encoding/EncodingWiring.h"
+#include "print/PrintWiring.h"
 #include "run/RunWiring.h"
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
@@ -46,6 +49,8 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
+    app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
+                                                  CodePageNumber(app->Options->AnsiCodePage));
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -56,6 +61,8 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
         startMessages << warning;
     WireRun(*app);
     WireSearch(*app);
+    WireEncoding(*app);
+    WirePrint(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

@@ -43,6 +43,8 @@ public:
         return ok;
     }
 
+    int Exec(QDialog& dialog) override { return dialog.exec(); }
+
 private:
     static QString RunFileDialog(QWidget* parent, const QString& caption, const QString& path,
                                  const QString& filter, int* filterIndex,

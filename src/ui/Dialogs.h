@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 // Every modal question, message and common dialog goes through this seam, so widget tests can
@@ -30,6 +31,8 @@ public:
     // One-line input; false when cancelled.
     virtual bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                            QString& value) = 0;
+    // Runs one of the program's own dialogs modally; returns its result (QDialog::Accepted ...).
+    virtual int Exec(QDialog& dialog) = 0;
 
     // Shortcuts over Message.
     void Error(QWidget* parent, const QString& text);

@@ -37,6 +37,8 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool def) const;
     // The key names of the section, in file order.
     QStringList ReadSection(const QString& section) const;
+    // Runs `reads` over one reading of the file: many keys cost one read instead of one each.
+    void Read(const std::function<void(const IniFile&)>& reads) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
