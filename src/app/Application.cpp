@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "ui/Dialogs.h"
+#include "diagnostics/ThrowAddress.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,17 +11,24 @@ KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(
     setApplicationName(QStringLiteral("Kestrune"));
     setApplicationDisplayName(QStringLiteral("Kestrune"));
     InstallQtTranslations(this);
+    setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
 }
 
 bool KestruneApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        CurrentDialogs().Error(activeWindow(), QString::fromStdString(error.what()));
+        Report(QString::fromStdString(error.what()));
     } catch (...) {
-        CurrentDialogs().Error(activeWindow(), QStringLiteral("Неизвестная ошибка"));
+        Report(QStringLiteral("Неизвестная ошибка"));
     }
     return false;
+}
+
+void KestruneApplication::Report(const QString& message) {
+    if (Errors.Show(activeWindow(), message, LastThrowAddress()) ==
+        TErrorReporter::Outcome::Terminate)
+        QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

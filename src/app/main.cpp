@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     KestruneApplication application(argc, argv);
     const CommandLine commandLine = ParseCommandLine(application.arguments());
     const QString home = ResolveHome(commandLine);
+    application.Errors.Home = home;
 
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();

@@ -11,6 +11,7 @@
 class QComboBox;
 class QMainWindow;
 class TClock;
+class TCodePages;
 class TCommands;
 class TDockPanel;
 class TDocuments;
@@ -65,6 +66,8 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // The code page tables of "CodePages".
+    std::unique_ptr<TCodePages> CodePages;
     // Find or replace in files, a preview run or a code check going on in the background.
     TLongWork Work;
     // The recently closed files, the saved layouts of the window, the current project.

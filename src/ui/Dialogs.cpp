@@ -72,6 +72,8 @@ public:
         return InputQuery(parent, caption, prompt, value);
     }
 
+    int Exec(QDialog& dialog) override { return dialog.exec(); }
+
 private:
     static QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& path,
                                      const QString& filter, int* filterIndex,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 // Every modal question, message and common dialog goes through this seam, so widget tests can
@@ -35,6 +36,8 @@ public:
     // One-line input (InputQuery: "ОК" only with some text); false when cancelled.
     virtual bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                            QString& value) = 0;
+    // Runs one of the program's own dialogs modally; returns its result (QDialog::Accepted ...).
+    virtual int Exec(QDialog& dialog) = 0;
 
     // Shortcuts over Message.
     void Error(QWidget* parent, const QString& text);

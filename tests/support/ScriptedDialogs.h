@@ -2,8 +2,10 @@
 
 #include "ui/Dialogs.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Answers dialogs from queues filled by the test, and records every message shown.
@@ -21,9 +23,13 @@ public:
     std::deque<QString> folders;
     std::deque<QColor> colors;
     std::deque<std::pair<bool, QString>> inputs;
+    // The program's own dialogs are answered in turn: each answer gets the dialog, unshown, may
+    // work its controls, and gives the result it ends with.
+    std::deque<std::function<int(QDialog&)>> answers;
     QStringList messages;      // texts of every message box shown
     QList<QWidget*> parents;   // and the owner of each
     QStringList proposedPaths; // the path each open or save dialog started from
+    QStringList dialogTitles;  // the title of each of the program's own dialogs shown
 
     QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon, const QString& text,
                                         QMessageBox::StandardButtons choices) override {
@@ -55,6 +61,11 @@ public:
         if (ok)
             value = text;
         return ok;
+    }
+    int Exec(QDialog& dialog) override {
+        dialogTitles << dialog.windowTitle();
+        const std::function<int(QDialog&)> answer = Take(answers, {});
+        return answer ? answer(dialog) : QDialog::Rejected;
     }
 
 private:
