@@ -43,6 +43,10 @@ QString TypeShown(const QString& type) {
     return shown;
 }
 
+QString ShownType(const TPHPVariable& variable) {
+    return variable.Type.isEmpty() ? variable.VarType : TypeShown(variable.Type);
+}
+
 QString ParamText(const TPHPFunction& function) {
     const bool asInPhp = ShownAsInPhp(function);
     QString text;

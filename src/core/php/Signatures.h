@@ -16,6 +16,10 @@ QString ParamText(const TPHPFunction& function);
 // declared return type (« ( $a ): string») and the file the function was found in.
 QString SignatureLine(const TPHPFunction& function);
 
+// The type a list shows for a variable or property: its declared type, else the type its value
+// shows ("var" when none).
+QString ShownType(const TPHPVariable& variable);
+
 // A declared type as the signatures show it: without the parentheses, which the hint reads as
 // the bounds of the parameter list.
 QString TypeShown(const QString& type);
