@@ -79,7 +79,11 @@ void TCallHints::Show(QsciScintilla& editor) {
     const auto call = FindCallAtCaret(text, text.size());
     if (!call)
         return;
-    const auto signature = m_vocabulary.FindSignature(call->Name);
+    std::optional<QString> signature;
+    if (MethodSignature)
+        signature = MethodSignature(editor.text(), call->ArgumentPos - 1);
+    if (!signature)
+        signature = m_vocabulary.FindSignature(call->Name);
     if (!signature)
         return;
     const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call->ArgumentPos));

@@ -241,15 +241,14 @@ std::vector<TCaretContext::TLocal> TCaretContext::Locals() const {
             const size_t previous = BlanksBefore(s, i);
             TAssignment assignment;
             const bool assigned = ReadAssignment(s, nameEnd, assignment);
-            const bool declared = before == QLatin1String("as") ||
-                                  before == QLatin1String("global") ||
-                                  before == QLatin1String("static") ||
-                                  (EndsWith(s, previous, "=>") && At(s, after) == ')') ||
-                                  IsCaught(s, i, after);
+            const bool declared =
+                before == QLatin1String("as") || before == QLatin1String("global") ||
+                before == QLatin1String("static") ||
+                (EndsWith(s, previous, "=>") && At(s, after) == ')') || IsCaught(s, i, after);
             if (!name.isEmpty() && !names.contains(name) && (assigned || declared)) {
                 names.insert(name);
-                locals.push_back({name, assigned ? NewClassAt(s, assignment.Value) : QString(),
-                                  false});
+                locals.push_back(
+                    {name, assigned ? NewClassAt(s, assignment.Value) : QString(), false});
             }
             i = nameEnd;
         }
@@ -358,8 +357,9 @@ const TPHPClass* TCaretContext::ClassBefore(size_t end, int depth) const {
             bool isStatic = false;
             const TPHPClass* owner = receiverOf(nameStart - 1, isStatic);
             const TPHPVariable* property = owner ? PropertyOf(m_lookup, *owner, name) : nullptr;
-            return property ? ClassOfType(property->Type, DeclaringClass(m_lookup, *owner, property))
-                            : nullptr;
+            return property
+                       ? ClassOfType(property->Type, DeclaringClass(m_lookup, *owner, property))
+                       : nullptr;
         }
         return ClassOfVariable(name, nameStart - 1, depth);
     }

@@ -78,8 +78,8 @@ void AddOnce(std::vector<const Member*>& list, QSet<QString>& names, const Membe
 
 } // namespace
 
-TClassMembers MembersOf(const TClassLookup& lookup, const TPHPClass& target,
-                        const TPHPClass* scope, TMemberAccess access) {
+TClassMembers MembersOf(const TClassLookup& lookup, const TPHPClass& target, const TPHPClass* scope,
+                        TMemberAccess access) {
     TClassMembers members;
     QSet<QString> constants, methods, properties;
     const bool instance = access == TMemberAccess::Instance;
@@ -88,8 +88,9 @@ TClassMembers MembersOf(const TClassLookup& lookup, const TPHPClass& target,
             if (!instance && Visible(lookup, constant->Visibility, *level.Owner, scope))
                 AddOnce(members.Constants, constants, *constant);
         for (const auto& method : level.Source->Functions) {
-            const bool fits = instance ? !method->Modifiers.Static
-                                       : method->Modifiers.Static || access == TMemberAccess::Parent;
+            const bool fits = instance
+                                  ? !method->Modifiers.Static
+                                  : method->Modifiers.Static || access == TMemberAccess::Parent;
             if (fits && Visible(lookup, method->Modifiers.Visibility, *level.Owner, scope))
                 AddOnce(members.Methods, methods, *method);
         }
@@ -117,8 +118,8 @@ const Member* FindMember(const TClassLookup& lookup, const TPHPClass& target, co
 
 const TPHPFunction* MethodOf(const TClassLookup& lookup, const TPHPClass& target,
                              const QString& name) {
-    return FindMember<TPHPFunction>(lookup, target, name,
-                                    [](const TPHPClass& c) -> auto& { return c.Functions; });
+    return FindMember<TPHPFunction>(
+        lookup, target, name, [](const TPHPClass& c) -> auto& { return c.Functions; });
 }
 
 const TPHPVariable* PropertyOf(const TClassLookup& lookup, const TPHPClass& target,

@@ -22,8 +22,8 @@ struct TClassMembers {
     std::vector<const TPHPVariable*> Properties;
 };
 
-TClassMembers MembersOf(const TClassLookup& lookup, const TPHPClass& target,
-                        const TPHPClass* scope, TMemberAccess access);
+TClassMembers MembersOf(const TClassLookup& lookup, const TPHPClass& target, const TPHPClass* scope,
+                        TMemberAccess access);
 
 // The method named `name` (without regard to case) that `target` has, its own or inherited,
 // whatever its visibility.

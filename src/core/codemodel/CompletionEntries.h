@@ -41,4 +41,6 @@ bool MatchesToken(const QString& insert, const QString& token);
 QString TokenBeforeCaret(const QString& line, qsizetype column, const QString& endChars);
 
 inline const QString kCodeTriggerChars = QStringLiteral("$>");
+// Opens the code list when typed twice: "::".
+inline const QString kCodePairTriggerChars = QStringLiteral(":");
 inline const QString kCodeEndChars = QStringLiteral("()[].> ");

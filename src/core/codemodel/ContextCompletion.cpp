@@ -12,7 +12,8 @@ namespace {
 // Where the typed token starts: after blanks, the end-of-token characters and "::".
 qsizetype TokenStart(const QString& text, qsizetype caret) {
     qsizetype start = caret;
-    while (start > 0 && text[start - 1].unicode() > 32 && !kCodeEndChars.contains(text[start - 1]) &&
+    while (start > 0 && text[start - 1].unicode() > 32 &&
+           !kCodeEndChars.contains(text[start - 1]) &&
            !(text[start - 1] == u':' && start > 1 && text[start - 2] == u':'))
         --start;
     return start;
@@ -31,13 +32,15 @@ TPlace PlaceOf(const QString& text, qsizetype tokenStart, qsizetype caret) {
 
 void AppendMembers(TCompletionLists& lists, const TClassMembers& members, bool instance) {
     for (const TPHPConstant* constant : members.Constants)
-        lists.Append(ConstantEntry(constant->IsCase ? QStringLiteral("case") : QStringLiteral("const"),
-                                   constant->Name, constant->Value));
+        lists.Append(
+            ConstantEntry(constant->IsCase ? QStringLiteral("case") : QStringLiteral("const"),
+                          constant->Name, constant->Value));
     for (const TPHPFunction* method : members.Methods)
         lists.Append(FunctionEntry(method->ReturnType, method->Name, ParamText(*method),
                                    TypeShown(method->DeclaredType)));
     for (const TPHPVariable* property : members.Properties)
-        lists.Append(VariableEntry(ShownType(*property), property->Name, property->Value, !instance));
+        lists.Append(
+            VariableEntry(ShownType(*property), property->Name, property->Value, !instance));
 }
 
 void AppendVariables(TCompletionLists& lists, const TCaretContext& context,
@@ -59,7 +62,7 @@ void AppendVariables(TCompletionLists& lists, const TCaretContext& context,
 
 TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                         const QStringList& lite, const QString& text,
-                                        TTextPosition caret) {
+                                        TTextPosition caret, const QString& fileName) {
     const QString code = JoinLinesCrLf(SplitLines(text));
     const TTextPositions positions(code);
     const qsizetype at = positions.ToUtf16(caret);
@@ -69,7 +72,7 @@ TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStri
         return CodeCompletionLists(model, full, lite);
 
     const TCaretContext context(code, positions.ToModel(positions.FromUtf16(tokenStart)) - 1,
-                                QString(), model);
+                                fileName, model);
     TCompletionLists lists;
     if (place == TPlace::Variable) {
         if (!context.Function())
@@ -92,7 +95,7 @@ TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStri
             QString::fromUtf8(source.data() + nameStart, qsizetype(op - 2 - nameStart));
         target = context.ClassNamed(name);
         access = FoldAscii(name) == QLatin1String("parent") ? TMemberAccess::Parent
-                                                             : TMemberAccess::Static;
+                                                            : TMemberAccess::Static;
     }
     if (!target)
         return CodeCompletionLists(model, full, lite);

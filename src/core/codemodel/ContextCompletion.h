@@ -6,7 +6,7 @@
 class TPHPDefinition;
 
 // The code list as the caret's place asks for it, in the current document's text as it is now
-// (`text`, any line ends, with the caret at `caret`):
+// (`text`, any line ends, with the caret at `caret`; `fileName` its bare file name):
 // - after «$» inside a function or method: its parameters and the variables assigned in it
 //   before the caret, then $this inside a method, then the global variables of the model and
 //   the fixed entries that insert a variable (the superglobals);
@@ -18,4 +18,4 @@ class TPHPDefinition;
 // - anywhere else, and where the class is not known, the whole list of CodeCompletionLists.
 TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                         const QStringList& lite, const QString& text,
-                                        TTextPosition caret);
+                                        TTextPosition caret, const QString& fileName);

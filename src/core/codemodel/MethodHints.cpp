@@ -1,8 +1,8 @@
 #include "core/codemodel/MethodHints.h"
 
+#include "core/codemodel/CallScan.h"
 #include "core/codemodel/CaretContext.h"
 #include "core/codemodel/ClassMembers.h"
-#include "core/codemodel/CallScan.h"
 #include "core/php/PHPDefinition.h"
 #include "core/php/Signatures.h"
 #include "core/text/TextCodec.h"
@@ -24,7 +24,7 @@ qsizetype NameStart(const QString& text, qsizetype end) {
 } // namespace
 
 std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QString& text,
-                                           qsizetype openParen) {
+                                           qsizetype openParen, const QString& fileName) {
     const QString code = JoinLinesCrLf(SplitLines(text));
     const TTextPositions positions(code);
     const qsizetype open = positions.ToUtf16(TTextPositions(text).FromUtf16(openParen));
@@ -37,13 +37,13 @@ std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QS
     const QString name = code.mid(nameStart, nameEnd - nameStart);
     const qsizetype before = SkipBlanksBack(code, nameStart);
     const QStringView head = QStringView(code).left(before);
-    const bool isNew =
-        head.endsWith(u"new", Qt::CaseInsensitive) && (before < 4 || !IsIdentifierChar(code[before - 4]));
+    const bool isNew = head.endsWith(u"new", Qt::CaseInsensitive) &&
+                       (before < 4 || !IsIdentifierChar(code[before - 4]));
     if (!isNew && !head.endsWith(u"->") && !head.endsWith(u"::"))
         return std::nullopt;
 
     const TCaretContext context(code, positions.ToModel(positions.FromUtf16(nameStart)) - 1,
-                                QString(), model);
+                                fileName, model);
     const std::string_view source = context.Source();
     const size_t name8 = context.Caret();
     size_t op = name8;
@@ -58,7 +58,8 @@ std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QS
         target = context.ClassBefore(op - (head.endsWith(u"?->") ? 3 : 2));
     } else {
         const qsizetype classEnd = SkipBlanksBack(code, before - 2);
-        target = context.ClassNamed(code.mid(NameStart(code, classEnd), classEnd - NameStart(code, classEnd)));
+        target = context.ClassNamed(
+            code.mid(NameStart(code, classEnd), classEnd - NameStart(code, classEnd)));
     }
     const TPHPFunction* found = target ? MethodOf(context.Lookup(), *target, method) : nullptr;
     if (!found)

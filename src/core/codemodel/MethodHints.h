@@ -10,5 +10,6 @@ class TPHPDefinition;
 // «Name::method(», «self::method(», «parent::method(», and «new Name(» for the class's
 // __construct, its own or inherited. Nothing for a plain function call or when the class or
 // method is not known: the hint then looks the name up as it always has.
+// fileName: the document's bare file name, which the signature names.
 std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QString& text,
-                                           qsizetype openParen);
+                                           qsizetype openParen, const QString& fileName);

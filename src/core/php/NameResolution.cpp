@@ -14,7 +14,8 @@ QString InNamespace(const QString& ns, const QString& name) {
 
 } // namespace
 
-TNameContext NameContextIn(const TPHPDefinition& model, const QString& fileName, const QString& ns) {
+TNameContext NameContextIn(const TPHPDefinition& model, const QString& fileName,
+                           const QString& ns) {
     TNameContext context{ns, {}};
     for (const auto& use : model.Uses()) {
         if (use->Kind == QLatin1String("class") && use->FileName == fileName &&
