@@ -101,3 +101,19 @@ TEST_F(ContextCompletionTest, DoubleColonOffersConstantsAndStaticMethods) {
     ASSERT_TRUE(List().IsOpen());
     EXPECT_EQ(List().VisibleInserts(), QStringList({"ROLE", "make()"}));
 }
+
+TEST_F(ContextCompletionTest, InspectorShowsKindsConstantsAndTheNamespaceInTheHint) {
+    Editor().append("interface Greets {}\r\ntrait Loud {}\r\nenum Suit { case Hearts; }\r\n");
+    Reparse();
+    TCodeItem* user = Node("User");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->Info.Kind, ckClass);
+    EXPECT_EQ(user->toolTip(0), "App\\User");
+    EXPECT_EQ(Node("Greets")->Info.Kind, ckInterface);
+    EXPECT_EQ(Node("Loud")->Info.Kind, ckTrait);
+    EXPECT_EQ(Node("Suit")->Info.Kind, ckEnum);
+    EXPECT_EQ(Node("Suit")->child(0)->text(0), "Hearts");
+    // Constants first, then properties, then methods.
+    EXPECT_EQ(user->child(0)->text(0), "ROLE");
+    EXPECT_EQ(user->child(1)->text(0), "greet");
+}
