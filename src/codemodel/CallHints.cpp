@@ -80,7 +80,11 @@ void TCallHints::Show(QsciScintilla& editor) {
 }
 
 bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call) {
-    const auto signature = m_vocabulary.FindSignature(call.Name);
+    std::optional<QString> signature;
+    if (MethodSignature)
+        signature = MethodSignature(editor.text(), call.ArgumentPos - 1);
+    if (!signature)
+        signature = m_vocabulary.FindSignature(call.Name);
     if (!signature)
         return false;
     m_shownCall = call.ArgumentPos;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QsciScintilla;
 class THintParam;
@@ -19,6 +21,10 @@ public:
 
     THintParam& ParamHint() const { return *m_paramHint; }
     bool Showing() const;
+
+    // The signature of a method call whose "(" is at a UTF-16 index of the editor's text, asked
+    // before the vocabulary; nothing when the call is no method call it knows.
+    std::function<std::optional<QString>(const QString& text, qsizetype openParen)> MethodSignature;
 
     // Finds the call around the caret and shows its signature above the line. Nothing happens
     // when the name before the open "(" has no signature.

@@ -37,7 +37,7 @@ void AddChildren(QTreeWidgetItem* parent, const std::vector<TCodeNode>& nodes) {
     for (const TCodeNode& node : nodes) {
         auto* item = new TCodeItem(node.Info);
         item->setIcon(0, ImgParse()[node.Info.Kind]);
-        item->setToolTip(0, node.Info.Name);
+        item->setToolTip(0, node.Info.Hint.isEmpty() ? node.Info.Name : node.Info.Hint);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!item->IsGroup())
             flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;

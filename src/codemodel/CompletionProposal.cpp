@@ -56,6 +56,13 @@ void TCompletionProposal::Attach(QsciScintilla* editor) {
     });
 }
 
+QChar TCompletionProposal::CharBeforeCaret() const {
+    const TEditorPositions positions(*m_editor);
+    const TTextPosition caret = positions.Caret();
+    const QString before = positions.Text({{caret.Line, 0}, caret});
+    return before.isEmpty() ? QChar() : before.back();
+}
+
 QString TCompletionProposal::Token() const {
     const TEditorPositions positions(*m_editor);
     const TTextPosition caret = positions.Caret();
@@ -247,7 +254,9 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
                 return true;
         }
     }
-    if (text.size() == 1 && m_settings.TriggerChars.contains(text[0]))
+    if (text.size() == 1 &&
+        (m_settings.TriggerChars.contains(text[0]) ||
+         (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0])))
         tmTrigger.start();
     return false;
 }
