@@ -5,18 +5,25 @@
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
 #include "core/Clock.h"
+#include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
 #include "core/workspace/History.h"
+#include "core/workspace/Preparations.h"
 #include "core/workspace/Project.h"
 #include "core/workspace/WorkingSet.h"
+#include "diagnostics/HelpWiring.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "encoding/EncodingWiring.h"
+#include "print/PrintWiring.h"
 #include "run/RunWiring.h"
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
 #include "ui/App.h"
+#include "workspace/ExplorerWiring.h"
 #include "workspace/HistoryWiring.h"
+#include "workspace/PreparationsWiring.h"
 #include "workspace/ProjectWiring.h"
 #include "workspace/WindowLayout.h"
 #include "workspace/WorkingSetWiring.h"
@@ -58,6 +65,10 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->WorkingSets =
         std::make_unique<TWorkingSet>(app->Home, settingsPath, LayoutKeeperFor(window));
     app->Project = std::make_unique<TProject>();
+    app->Preparations =
+        std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
+    app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
+                                                  CodePageNumber(app->Options->AnsiCodePage));
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -71,6 +82,11 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireHistory(*app);
     WireWorkingSets(*app);
     WireProjects(*app);
+    WirePreparations(*app);
+    WireExplorer(*app, setup.ExplorerFolder.isEmpty() ? app->Home : setup.ExplorerFolder);
+    WireHelp(*app);
+    WireEncoding(*app);
+    WirePrint(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

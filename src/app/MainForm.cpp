@@ -29,6 +29,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -80,14 +81,10 @@ void TMainForm::OnFirstShow(const QString& file, const QStringList& messages) {
 }
 
 void TMainForm::FormShow() {
+    for (const QString& message : std::exchange(m_firstShowMessages, {}))
+        CurrentDialogs().Warning(this, message);
     if (!m_firstShowFile.isEmpty())
         m_app.Documents->OpenFile(QFileInfo(m_firstShowFile).absoluteFilePath());
-    // Messages of the start come over the window, once it is on the screen.
-    if (!m_firstShowMessages.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& message : std::exchange(m_firstShowMessages, {}))
-                CurrentDialogs().Warning(this, message);
-        });
 }
 
 void TMainForm::FormClose() {
@@ -114,10 +111,20 @@ void TMainForm::FormClose() {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
+    // The start's messages, and the opening of its file with the message a missing one brings,
+    // wait until the window is on the screen, so that they come over it instead of alone.
+    if (!std::exchange(m_shown, true))
+        windowHandle()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Once the window has painted itself.
+        QTimer::singleShot(0, this, &TMainForm::FormShow);
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm::event(QEvent* event) {

@@ -40,7 +40,7 @@ public:
     // Follows the document set of the application object: status bar, dropped files, automatic
     // closing brackets, the editor menu.
     void AttachDocuments();
-    // `file` opens, and `messages` show, once the window is first shown.
+    // `messages` show, and then `file` opens, once the window is first on the screen.
     void OnFirstShow(const QString& file, const QStringList& messages);
 
     // A later start handed this path over: open it and come to the front.
@@ -62,6 +62,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

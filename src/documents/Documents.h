@@ -44,10 +44,11 @@ public:
     TDocument* DuplicateCurrent();
     void ApplyOptionsToAll();
     void LoadFilter(const QString& fileName);
-    // Runs the open dialog and opens the chosen file.
+    // Runs the open dialog and opens each chosen file. The dialog starts in the folder of the
+    // current document's file, else in the folder last opened from.
     void OpenWithDialog();
-    // Runs the open dialog; the chosen file's path, empty when cancelled.
-    QString AskOpenName();
+    // Runs the open dialog; the chosen files, none when cancelled.
+    QStringList AskOpenNames();
     void NextWindow();
     void PrevWindow();
 
@@ -94,6 +95,9 @@ signals:
     // out of date.
     void CodeChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Says so and answers true when no file is at `fileName`.
     bool ReportMissingFile(const QString& fileName) const;
@@ -102,9 +106,11 @@ private:
     void UpdateTab(TDocument* document);
     int TabIndexOf(const TDocument& document) const;
     TDocument* DocumentAtTab(int index) const;
+    QString OpenDialogFolder() const;
 
     QTabBar* m_tabs;
     QStackedWidget* m_editorPanel;
     QWidget* m_window;
     TSyntax& m_syntax;
+    QString m_lastOpenFolder;
 };

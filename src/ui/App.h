@@ -11,6 +11,7 @@
 class QComboBox;
 class QMainWindow;
 class TClock;
+class TCodePages;
 class TCommands;
 class TDockPanel;
 class TDocuments;
@@ -20,6 +21,7 @@ class THistory;
 class TMainForm;
 class TOptions;
 class TProject;
+class TPreparations;
 class TResultsPanel;
 class TSyntax;
 class TWorkingSet;
@@ -64,6 +66,8 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // The code page tables of "CodePages".
+    std::unique_ptr<TCodePages> CodePages;
     // Find or replace in files, a preview run or a code check going on in the background.
     TLongWork Work;
     // The recently closed files, the saved layouts of the window, the current project.
@@ -74,6 +78,8 @@ public:
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The prepared files of the "Мой компьютер" panel.
+    std::unique_ptr<TPreparations> Preparations;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;

@@ -59,11 +59,12 @@ void TProjectPanel::OpenProject() {
     if (!QuerySaveProject())
         return;
     int filterIndex = 0;
-    const QString name = CurrentDialogs().OpenFileName(window(), QStringLiteral("Открыть проект"),
-                                                       QString(), kProjectFilter, &filterIndex);
-    if (name.isEmpty())
+    const QStringList names =
+        CurrentDialogs().OpenFileNames(window(), QStringLiteral("Открыть проект"), QString(),
+                                       kProjectFilter, &filterIndex, Dialogs::FileChoice::One);
+    if (names.isEmpty())
         return;
-    m_project.LoadFromFile(name);
+    m_project.LoadFromFile(names.constFirst());
     UpdateProjectTree();
 }
 
@@ -88,10 +89,11 @@ bool TProjectPanel::SaveUnderNewName() {
 }
 
 void TProjectPanel::AddModule() {
-    const QString path = m_documents.AskOpenName();
-    if (path.isEmpty())
+    const QStringList paths = m_documents.AskOpenNames();
+    if (paths.isEmpty())
         return;
-    m_project.AddModule(path);
+    for (const QString& path : paths)
+        m_project.AddModule(path);
     UpdateProjectTree();
 }
 

@@ -231,6 +231,16 @@ QStringList IniFile::ReadSectionValues(const QString& section) const {
     return values;
 }
 
+void IniFile::Read(const std::function<void(const IniFile&)>& reads) const {
+    if (m_update) {
+        reads(*this);
+        return;
+    }
+    IniFile snapshot(*this);
+    snapshot.m_update = std::make_shared<Content>(Load());
+    reads(snapshot);
+}
+
 void IniFile::Change(const std::function<void(Content&)>& change) {
     if (m_update) {
         change(*m_update);

@@ -39,6 +39,8 @@ public:
     QStringList ReadSection(const QString& section) const;
     // The values of the section's keys, in file order, whatever the keys are named.
     QStringList ReadSectionValues(const QString& section) const;
+    // Runs `reads` over one reading of the file: many keys cost one read instead of one each.
+    void Read(const std::function<void(const IniFile&)>& reads) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);

@@ -212,3 +212,15 @@ TEST_F(IniFileTest, UpdateWritesEverythingOnceOrNothing) {
     EXPECT_EQ(Bytes(), QByteArray("[S]\r\nK=2\r\n\r\n[T]\r\nL=x\r\n"));
     EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
 }
+
+TEST_F(IniFileTest, ReadSeesTheFileAsItWasWhenTheReadsBegan) {
+    Put("[S]\r\nK=1\r\nL=x\r\n");
+    const IniFile ini(path);
+    ini.Read([this](const IniFile& once) {
+        Put("[S]\r\nK=2\r\n");
+        EXPECT_EQ(once.ReadInteger("S", "K", 0), 1);
+        EXPECT_EQ(once.ReadString("s", "l", "d"), QString("x"));
+        EXPECT_EQ(once.ReadSection("S"), QStringList({"K", "L"}));
+    });
+    EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
+}

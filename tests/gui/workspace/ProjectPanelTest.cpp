@@ -40,7 +40,7 @@ protected:
     }
     // Adds a module through the command, answering the open dialog with `path`.
     void Add(const QString& path) {
-        dialogs->files.push_back({path});
+        dialogs->openedFiles.push_back({path});
         Run("actAddModule");
     }
     QString Prj(const QString& name) const { return home.File(name); }
@@ -132,7 +132,7 @@ TEST_F(ProjectPanelTest, NewOpenAndSaveAsGoThroughTheProjectFile) {
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "copy.prj");
     EXPECT_FALSE(project.Modified);
 
-    dialogs->files.push_back({Prj("site.prj")});
+    dialogs->openedFiles.push_back({Prj("site.prj")});
     Run("actOpenProject");
     EXPECT_EQ(project.ModuleCount(), 0);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "site.prj");
@@ -175,13 +175,13 @@ TEST_F(ProjectPanelTest, TheSavePromptGuardsAModifiedProject) {
     Run("actNewProject");
     EXPECT_EQ(project.ModuleCount(), 0);
     // The new project is not modified: opening asks nothing.
-    dialogs->files.push_back({Prj("new.prj")});
+    dialogs->openedFiles.push_back({Prj("new.prj")});
     Run("actOpenProject");
     EXPECT_EQ(dialogs->messages.size(), 2);
 
     Add("/w/b.php");
     dialogs->buttons.push_back(QMessageBox::Yes);
-    dialogs->files.push_back({}); // open cancelled after the save
+    dialogs->openedFiles.push_back({}); // open cancelled after the save
     Run("actOpenProject");
     EXPECT_TRUE(TempHome::Read(Prj("new.prj")).contains("0=/w/b.php"));
     EXPECT_FALSE(project.Modified);
