@@ -7,6 +7,9 @@
 #include "core/Clock.h"
 #include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
+#include "core/snippets/ClipLibrary.h"
+#include "core/snippets/ColorPalette.h"
+#include "core/snippets/Templates.h"
 #include "core/workspace/History.h"
 #include "core/workspace/Preparations.h"
 #include "core/workspace/Project.h"
@@ -20,6 +23,7 @@
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
+#include "snippets/SnippetsWiring.h"
 #include "ui/App.h"
 #include "workspace/ExplorerWiring.h"
 #include "workspace/HistoryWiring.h"
@@ -57,6 +61,8 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     TMainForm& window = *app->MainForm;
     const QString settingsPath = app->HomePath(QStringLiteral("Settings.ini"));
     app->Options = std::make_unique<TOptions>(settingsPath, PlacerFor(window));
+    app->Templates =
+        std::make_unique<TTemplates>(settingsPath, app->HomePath(QStringLiteral("Templates")));
     app->History = std::make_unique<THistory>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
@@ -67,6 +73,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Project = std::make_unique<TProject>();
     app->Preparations =
         std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
+    app->ColorPalettes =
+        std::make_unique<TColorPalette>(app->HomePath(QStringLiteral("ColorPalette")));
+    app->ClipLibrary = std::make_unique<TClipLibrary>(app->HomePath(QStringLiteral("Patterns")));
     app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
                                                   CodePageNumber(app->Options->AnsiCodePage));
 
@@ -87,6 +96,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireHelp(*app);
     WireEncoding(*app);
     WirePrint(*app);
+    WireSnippets(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

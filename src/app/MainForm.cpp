@@ -7,6 +7,7 @@
 #include "app/Toolbars.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Options.h"
+#include "core/snippets/Templates.h"
 #include "core/text/TextCodec.h"
 #include "core/text/TextPosition.h"
 #include "core/workspace/History.h"
@@ -103,6 +104,7 @@ void TMainForm::FormClose() {
         }
     };
     write(m_app.Options);
+    write(m_app.Templates);
     write(m_app.History);
     write(m_app.WorkingSets);
     for (const QString& message : refused)

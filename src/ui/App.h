@@ -11,7 +11,9 @@
 class QComboBox;
 class QMainWindow;
 class TClock;
+class TClipLibrary;
 class TCodePages;
+class TColorPalette;
 class TCommands;
 class TDockPanel;
 class TDocuments;
@@ -24,6 +26,7 @@ class TProject;
 class TPreparations;
 class TResultsPanel;
 class TSyntax;
+class TTemplates;
 class TWorkingSet;
 
 // The places of the main window that the subsystems fill; all of them belong to the window.
@@ -62,6 +65,8 @@ public:
     const TClock& Clock;
 
     std::unique_ptr<TOptions> Options;
+    // The document templates of "Новый из шаблонов", written at the session's end.
+    std::unique_ptr<TTemplates> Templates;
     std::unique_ptr<TSyntax> Syntax;
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
@@ -80,6 +85,9 @@ public:
     std::unique_ptr<TDocuments> Documents;
     // The prepared files of the "Мой компьютер" panel.
     std::unique_ptr<TPreparations> Preparations;
+    // The colour palettes of the "Цвет" menu and the snippet libraries of "Библиотека".
+    std::unique_ptr<TColorPalette> ColorPalettes;
+    std::unique_ptr<TClipLibrary> ClipLibrary;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;
