@@ -2,6 +2,9 @@
 
 #include "core/settings/IniFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kTemplates = QStringLiteral("Templates");
@@ -19,7 +22,16 @@ QString LeftCharacters(const QString& text, int count) {
 
 } // namespace
 
-TTemplates::TTemplates(QString iniPath) : m_iniPath(std::move(iniPath)) {
+TTemplates::TTemplates(QString iniPath, const QString& shippedFolder)
+    : m_iniPath(std::move(iniPath)) {
+    if (!QFileInfo::exists(m_iniPath)) {
+        if (!shippedFolder.isEmpty())
+            for (const QFileInfo& file :
+                 QDir(shippedFolder)
+                     .entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+                Add(file.completeBaseName(), file.absoluteFilePath());
+        return;
+    }
     const IniFile ini(m_iniPath);
     const QStringList names = ini.ReadSection(kTemplates);
     const QStringList files = ini.ReadSectionValues(kTemplates);

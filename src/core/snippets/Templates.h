@@ -17,8 +17,10 @@ public:
     static constexpr int kMaxName = 50;
     static constexpr int kMaxFileName = 255;
 
-    // Reads every "name=file" line of [Templates] of `iniPath` in file order.
-    explicit TTemplates(QString iniPath);
+    // Reads every "name=file" line of [Templates] of `iniPath` in file order. A first start (no
+    // settings file yet) lists the files of `shippedFolder` instead, each named by the text
+    // before the last "." of its name, in name order.
+    explicit TTemplates(QString iniPath, const QString& shippedFolder = {});
 
     // Appends an entry, its name cut to kMaxName characters and its file to kMaxFileName;
     // returns its index.

@@ -27,6 +27,17 @@ TEST_F(TemplatesTest, EntriesAreReadInFileOrder) {
                                                      {"", "/t/unnamed.txt"}}));
 }
 
+TEST_F(TemplatesTest, AFirstStartListsTheShippedTemplatesAndALaterOneOnlyTheSettings) {
+    const QString shipped = dir.filePath("Templates");
+    WriteBytes(shipped + "/Страница HTML5.html", "<!DOCTYPE html>");
+    WriteBytes(shipped + "/Класс PHP.php", "<?php");
+    EXPECT_EQ(TTemplates(path, shipped).All(),
+              (QList<TTemplateItem>{{"Класс PHP", shipped + "/Класс PHP.php"},
+                                    {"Страница HTML5", shipped + "/Страница HTML5.html"}}));
+    WriteBytes(path, "[Form]\r\nLeft=1\r\n");
+    EXPECT_EQ(TTemplates(path, shipped).Count(), 0);
+}
+
 TEST_F(TemplatesTest, NamesKeepFiftyCharactersAndFilesTwoHundredFiftyFive) {
     TTemplates templates(path);
     const QString name(60, u'n');
