@@ -121,6 +121,5 @@ void AddMenuHeading(QMenu* menu, const QString& caption) {
     auto* entry = new QWidgetAction(menu);
     entry->setDefaultWidget(label);
     entry->setText(caption);
-    entry->setEnabled(false);
     menu->addAction(entry);
 }

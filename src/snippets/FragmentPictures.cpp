@@ -182,7 +182,7 @@ void Head(QPainter& p, const QRectF& s, int cell) {
         break;
     }
     case 1:
-        Text(p, inner, QStringLiteral("meta"), 7, true);
+        Text(p, inner, QStringLiteral("M"), 11, true);
         break;
     case 2:
         Text(p, inner, QStringLiteral("key"), 8, true);
