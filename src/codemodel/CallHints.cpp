@@ -98,14 +98,13 @@ bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCal
 void TCallHints::Update(QsciScintilla& editor) {
     const QString text = TextBeforeCaret(TEditorPositions(editor));
     const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
-    if (!call) {
-        m_paramHint->HideHint();
-    } else if (call->ArgumentPos == m_shownCall) {
+    if (call && call->ArgumentPos == m_shownCall) {
         SetCurrentParam(text);
-    } else if (!ShowCall(editor, text, *call)) {
-        // The caret left the call shown, or went into another one, that has no signature.
-        m_paramHint->HideHint();
+        return;
     }
+    // The caret left the call shown: show the call it is in now, if that one has a signature.
+    if (!call || !ShowCall(editor, text, *call))
+        m_paramHint->HideHint();
 }
 
 void TCallHints::SetCurrentParam(const QString& textBeforeCaret) {
