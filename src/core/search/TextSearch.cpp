@@ -27,24 +27,6 @@ bool IsAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
-// Every CR LF, lone LF and lone CR becomes CR LF.
-QByteArray WithCrLfLineBreaks(const QByteArray& text) {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 32 + 2);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.append("\r\n", 2);
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
 // The bytes searched: the file's own bytes, or its text decoded, lines joined by CR LF and a CR
 // LF after the last line, as UTF-8. `start` skips a UTF-8 byte order mark.
 struct Haystack {
@@ -114,10 +96,12 @@ bool HasNullBytes(const QByteArray& bytes) {
 }
 
 TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWords,
-                       const QString& replaceText, const QString& ansiCodePage)
+                       const QString& replaceText, const QString& ansiCodePage,
+                       LineBreak newLineBreak)
     : m_pattern(searchText.toUtf8(), matchCase), m_wholeWords(wholeWords),
       m_rawBytes(IsAscii(searchText) && !searchText.contains(u'\r') && !searchText.contains(u'\n')),
-      m_ansiCodePage(ansiCodePage), m_replaceUtf8(replaceText.toUtf8()) {
+      m_ansiCodePage(ansiCodePage), m_newLineBreak(newLineBreak),
+      m_replaceUtf8(replaceText.toUtf8()) {
     if (replaceText.isEmpty())
         return; // nothing to convert: spares a search loading the code page's tables
     m_replaceAnsi = EncodeText(replaceText, TextEncoding::ansi(ansiCodePage));
@@ -171,10 +155,13 @@ TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) cons
         pos = offset + m_pattern.Size();
     }
     out.append(h.data + pos, h.size - pos);
-    // The text was read as lines, each ended by a line break, the last one too.
+    // The text was read as lines, each ended by a line break, the last one too; the file keeps
+    // its own line break (in its code page or UTF-8 alike, CR and LF are those bytes).
+    const LineBreak lineBreak =
+        CountLineBreaks(QByteArrayView(fileBytes)).MostFrequent(m_newLineBreak);
     if (h.size > h.start && !h.EndsWithLineBreak())
-        out.append("\r\n", 2);
-    out = WithCrLfLineBreaks(out);
+        out.append('\n');
+    out = WithLineBreaks(out, lineBreak);
     if (h.converted.isNull())
         return {out, int(offsets.size())};
     return {EncodeText(QString::fromUtf8(out), encoding), int(offsets.size())};

@@ -2,6 +2,7 @@
 
 #include "core/search/BytePattern.h"
 #include "core/search/ResultRec.h"
+#include "core/text/LineBreaks.h"
 #include "core/text/TextCodec.h"
 
 #include <QByteArray>
@@ -29,15 +30,19 @@ public:
 // looked for in the raw bytes, which is the same in both.
 class TextSearch {
 public:
+    // A file without any line break gets `newLineBreak` after its last line when rewritten.
     TextSearch(const QString& searchText, bool matchCase, bool wholeWords,
-               const QString& replaceText = {}, const QString& ansiCodePage = kDefaultAnsiCodePage);
+               const QString& replaceText = {}, const QString& ansiCodePage = kDefaultAnsiCodePage,
+               LineBreak newLineBreak = LineBreak::Lf);
 
     // The hits in a file's bytes; none when the text is empty or the file holds a zero byte.
     QList<TResultHit> FindInText(const QByteArray& fileBytes) const;
 
     struct Replaced {
-        QByteArray Bytes; // the new file: CR LF line breaks, a final one, the old encoding
-        int Count = 0;    // 0: nothing to write
+        // The new file in its old encoding, every line ended with its most frequent line break,
+        // the last one included.
+        QByteArray Bytes;
+        int Count = 0; // 0: nothing to write
     };
     // Replaces every hit. Throws UnencodableReplacement when the file's code page cannot hold
     // the replacement.
@@ -48,6 +53,7 @@ private:
     bool m_wholeWords;
     bool m_rawBytes; // the text can be looked for in the file's own bytes
     QString m_ansiCodePage;
+    LineBreak m_newLineBreak;
     QByteArray m_replaceUtf8;
     QByteArray m_replaceAnsi;
     bool m_replaceAnsiValid = true;
