@@ -63,13 +63,11 @@ void TDocument::InsertText(const QString& text) {
     Editor->beginUndoAction();
     if (Editor->hasSelectedText())
         Editor->removeSelectedText();
-    int line = 0, index = 0;
-    Editor->getCursorPosition(&line, &index);
-    Editor->insertAt(text, line, index);
-    // Leave the caret after the inserted text, as typing would.
-    const int start = Editor->positionFromLineIndex(line, index);
-    const int end = start + int(text.toUtf8().size());
-    Editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
+    // At the caret, which goes after the text as typing would; zero characters included.
+    const QByteArray bytes = text.toUtf8();
+    Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, uintptr_t(bytes.size()),
+                          bytes.constData());
+    Editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
     Editor->endUndoAction();
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/EditorText.h"
 #include "run/DebugList.h"
 #include "run/RunController.h"
 #include "search/FindInFilesDone.h"
@@ -35,7 +36,7 @@ void WireRun(TApp& app) {
                     [runner, savedPath] { runner->RunExternal(savedPath()); });
     commands.Handle("actRunDebug", runner, [runner, &documents, savedPath] {
         if (TDocument* document = documents.Current())
-            runner->RunDebug(savedPath(), document->Editor->text(), document->Editor);
+            runner->RunDebug(savedPath(), EditorText(*document->Editor), document->Editor);
     });
     QObject::connect(runner, &RunController::CheckFinished, results,
                      [results] { results->ShowTab(TResultsPanel::Debug); });

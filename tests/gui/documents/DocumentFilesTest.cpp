@@ -43,6 +43,20 @@ TEST_F(DocumentFilesTest, TextAfterAZeroByteIsKept) {
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
+TEST_F(DocumentFilesTest, ADroppedFileWithZeroBytesIsInsertedWhole) {
+    TDocument* document = Open("page.php", "ab\n");
+    document->Editor->setCursorPosition(0, 1);
+    static const char kNul[] = "x\0y\nz";
+    window.DroppedFile = home.Write("drop.bin", QByteArray(kNul, sizeof kNul - 1));
+    window.InsertDroppedFile();
+    EXPECT_EQ(EditorText(*document->Editor), QString("ax") + QChar(0) + "y\r\nz\r\nb");
+    // The caret follows the inserted text.
+    int line = 0, index = 0;
+    document->Editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(std::make_pair(line, index), std::make_pair(2, 0));
+    EXPECT_EQ(SavedAfter(document, false), QByteArray("ax\0y\nz\nb\n", 9));
+}
+
 TEST_F(DocumentFilesTest, Utf16FilesWithTheirBomComeBackInTheirEncoding) {
     const QString text = "<?php\r\necho \"Привет 😀\";\r\n";
     for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
