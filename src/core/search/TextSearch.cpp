@@ -32,6 +32,8 @@ bool IsAscii(const QString& text) {
 struct Haystack {
     const QByteArray* raw = nullptr;
     QByteArray converted;
+    LineBreakCounts convertedLineBreaks; // of the decoded text, before its lines were joined
+    bool zeroInText = false;             // the decoded text holds a zero character
     const char* data = nullptr;
     qsizetype size = 0;
     qsizetype start = 0;
@@ -66,6 +68,8 @@ Haystack Prepare(const QByteArray& fileBytes, bool rawBytes, const QString& ansi
     }
     const DecodedText decoded = DecodeText(fileBytes, ansiCodePage);
     h.encoding = decoded.encoding;
+    h.convertedLineBreaks = CountLineBreaks(decoded.text);
+    h.zeroInText = decoded.text.contains(QChar(0));
     h.converted = JoinLinesCrLf(SplitLines(decoded.text)).toUtf8();
     h.data = h.converted.constData();
     h.size = h.converted.size();
@@ -113,13 +117,22 @@ TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWord
     m_replaceAnsiValid = !encoder.hasError();
 }
 
+bool TextSearch::SearchesRawBytes(const QByteArray& fileBytes) const {
+    // UTF-16 text is looked for in its decoded text, its zero bytes being no binary sign.
+    return m_rawBytes && !StartsWithUtf16Bom(fileBytes);
+}
+
 QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
     // Raw bytes are searched before the zero-byte test, which a file without hits never needs.
-    if (m_pattern.Size() == 0 || (!m_rawBytes && HasNullBytes(fileBytes)))
+    const bool raw = SearchesRawBytes(fileBytes);
+    if (m_pattern.Size() == 0 ||
+        (!raw && !StartsWithUtf16Bom(fileBytes) && HasNullBytes(fileBytes)))
         return {};
-    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const Haystack h = Prepare(fileBytes, raw, m_ansiCodePage);
+    if (h.zeroInText)
+        return {};
     qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start);
-    if (offset < 0 || (m_rawBytes && HasNullBytes(fileBytes)))
+    if (offset < 0 || (raw && HasNullBytes(fileBytes)))
         return {};
     QList<TResultHit> hits;
     TByteLineCursor cursor(h.data, h.size, h.start, [&h] { return h.BytesAreUtf8(); });
@@ -131,9 +144,11 @@ QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
 }
 
 TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) const {
-    if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
+    if (m_pattern.Size() == 0 || (!StartsWithUtf16Bom(fileBytes) && HasNullBytes(fileBytes)))
         return {};
-    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const Haystack h = Prepare(fileBytes, SearchesRawBytes(fileBytes), m_ansiCodePage);
+    if (h.zeroInText)
+        return {};
     QList<qsizetype> offsets;
     for (qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start); offset >= 0;
          offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size()))
@@ -157,8 +172,9 @@ TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) cons
     out.append(h.data + pos, h.size - pos);
     // The text was read as lines, each ended by a line break, the last one too; the file keeps
     // its own line break (in its code page or UTF-8 alike, CR and LF are those bytes).
-    const LineBreak lineBreak =
-        CountLineBreaks(QByteArrayView(fileBytes)).MostFrequent(m_newLineBreak);
+    const LineBreakCounts lineBreaks =
+        h.converted.isNull() ? CountLineBreaks(QByteArrayView(fileBytes)) : h.convertedLineBreaks;
+    const LineBreak lineBreak = lineBreaks.MostFrequent(m_newLineBreak);
     if (h.size > h.start && !h.EndsWithLineBreak())
         out.append('\n');
     out = WithLineBreaks(out, lineBreak);

@@ -26,8 +26,9 @@ public:
 // Finds or replaces one text in the bytes of a file. Occurrences never overlap; the whole-word
 // test looks at the file's characters right before and after each occurrence. Lines and
 // columns count characters, every kind of line break ending a line. Files are decoded as the
-// editor decodes them (UTF-8, else the ANSI code page); an ASCII text without line breaks is
-// looked for in the raw bytes, which is the same in both.
+// editor decodes them (UTF-16 with its byte order mark, UTF-8, else the ANSI code page); an ASCII
+// text without line breaks is looked for in the raw bytes of UTF-8 and code-page files, which
+// are the same in both.
 class TextSearch {
 public:
     // A file without any line break gets `newLineBreak` after its last line when rewritten.
@@ -35,7 +36,8 @@ public:
                const QString& replaceText = {}, const QString& ansiCodePage = kDefaultAnsiCodePage,
                LineBreak newLineBreak = LineBreak::Lf);
 
-    // The hits in a file's bytes; none when the text is empty or the file holds a zero byte.
+    // The hits in a file's bytes; none when the text is empty or the file holds a zero byte (a
+    // zero character, in UTF-16 text).
     QList<TResultHit> FindInText(const QByteArray& fileBytes) const;
 
     struct Replaced {
@@ -49,6 +51,9 @@ public:
     Replaced ReplaceInText(const QByteArray& fileBytes) const;
 
 private:
+    // The file's own bytes are searched, not its decoded text.
+    bool SearchesRawBytes(const QByteArray& fileBytes) const;
+
     BytePattern m_pattern;
     bool m_wholeWords;
     bool m_rawBytes; // the text can be looked for in the file's own bytes

@@ -140,6 +140,10 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return true;
 }
 
+bool StartsWithUtf16Bom(const QByteArray& bytes) {
+    return bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom);
+}
+
 DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage) {
     for (const bool bigEndian : {false, true}) {
         if (!bytes.startsWith(bigEndian ? kUtf16BeBom : kUtf16LeBom))

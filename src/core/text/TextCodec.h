@@ -32,6 +32,8 @@ inline const QString kDefaultAnsiCodePage = QStringLiteral("windows-1251");
 DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage = kDefaultAnsiCodePage);
 QByteArray EncodeText(const QString& text, const TextEncoding& encoding);
 bool IsValidUtf8(const QByteArray& bytes);
+// The bytes begin with a UTF-16 byte order mark, little or big endian.
+bool StartsWithUtf16Bom(const QByteArray& bytes);
 
 // CR LF, a lone LF and a lone CR each end a line; a final line break adds no empty last line.
 QStringList SplitLines(const QString& text);

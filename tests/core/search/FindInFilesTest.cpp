@@ -344,6 +344,8 @@ TEST(FindInFiles, ReplaceKeepsEachFileItsOwnLineEnds) {
         {"cr.php", "a\rcat\r", "a\rdog\r"},
         {"mixed.php", "a\ncat\r\nb\nc\r\nd\n", "a\ndog\nb\nc\nd\n"},
         {"none.php", "cat", "dog\r\n"},
+        {"utf16.php", EncodeText("<?php\r\ncat;\r\n", {TextEncoding::Kind::Utf16Le, true, {}}),
+         EncodeText("<?php\r\ndog;\r\n", {TextEncoding::Kind::Utf16Le, true, {}})},
     };
     for (const Case& c : cases)
         tree.Write(c.name, c.before);

@@ -143,3 +143,20 @@ TEST(TextSearch, ReplacementTheCodePageCannotHoldIsRefused) {
     EXPECT_THROW(search.ReplaceInText(Cp1251("кот cat")), UnencodableReplacement);
     EXPECT_EQ(search.ReplaceInText("cat").Bytes, QString("猫\n").toUtf8());
 }
+
+TEST(TextSearch, Utf16TextWithItsBomIsSearchedAndRewrittenInItsEncoding) {
+    for (const auto kind : {TextEncoding::Kind::Utf16Le, TextEncoding::Kind::Utf16Be}) {
+        const TextEncoding utf16{kind, true, {}};
+        const auto encoded = [&utf16](const QString& text) { return EncodeText(text, utf16); };
+        const QByteArray file = encoded("<?php\r\n$a = 'кот cat';\r\ncat();\n");
+        EXPECT_EQ(Find(file, "cat"), (QList<TResultHit>{{2, 11}, {3, 1}}));
+        EXPECT_EQ(Find(file, "кот"), (QList<TResultHit>{{2, 7}}));
+        // Its line ends are counted in its text, not in its bytes.
+        EXPECT_EQ(Replace(file, "cat", "dog"), encoded("<?php\r\n$a = 'кот dog';\r\ndog();\r\n"));
+        EXPECT_EQ(Replace(encoded("a\ncat\r\nb\n"), "cat", "кошка"), encoded("a\nкошка\nb\n"));
+        // A zero character in it is a binary sign as a zero byte elsewhere.
+        const QByteArray zero = encoded(QString("cat") + QChar(0) + "\n");
+        EXPECT_TRUE(Find(zero, "cat").isEmpty());
+        EXPECT_TRUE(Replace(zero, "cat", "dog").isEmpty());
+    }
+}
