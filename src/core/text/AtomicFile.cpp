@@ -102,7 +102,8 @@ void RewriteInPlace(const QString& path, const QByteArray& target, const QByteAr
     }
 }
 
-OpenedFile CreateTemporaryBeside(const QString& path, const QByteArray& target,
+// `mode` is the new file's before the umask.
+OpenedFile CreateTemporaryBeside(const QString& path, const QByteArray& target, mode_t mode,
                                  QByteArray& temporary) {
     const QByteArray folder = FolderOf(target);
     const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(kNameInTemporary);
@@ -111,7 +112,7 @@ OpenedFile CreateTemporaryBeside(const QString& path, const QByteArray& target,
         temporary = (folder.endsWith('/') ? folder : folder + '/') + '.' + name + ".kestrune-" +
                     QByteArray::number(QRandomGenerator::global()->generate(), 16);
         const int descriptor =
-            open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0)
             return OpenedFile(descriptor, temporary);
         if (errno != EEXIST)
@@ -123,7 +124,8 @@ OpenedFile CreateTemporaryBeside(const QString& path, const QByteArray& target,
 void ReplaceThroughTemporary(const QString& path, const QByteArray& target, const QByteArray& bytes,
                              const struct stat* old) {
     QByteArray temporary;
-    OpenedFile file = CreateTemporaryBeside(path, target, temporary);
+    // The text of an existing file stays the owner's alone until the file has its mode.
+    OpenedFile file = CreateTemporaryBeside(path, target, old ? 0600 : 0666, temporary);
     if (!WriteAll(file.Descriptor(), bytes))
         Fail(path, errno);
     if (old) {
