@@ -74,22 +74,42 @@ bool TCallHints::Showing() const {
 }
 
 void TCallHints::Show(QsciScintilla& editor) {
-    const TEditorPositions positions(editor);
-    const QString text = TextBeforeCaret(positions);
-    const auto call = FindCallAtCaret(text, text.size());
-    if (!call)
-        return;
-    const auto signature = m_vocabulary.FindSignature(call->Name);
+    const QString text = TextBeforeCaret(TEditorPositions(editor));
+    if (const auto call = FindCallAtCaret(text, text.size()))
+        ShowCall(editor, text, *call);
+}
+
+bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call) {
+    std::optional<QString> signature;
+    if (MethodSignature)
+        signature = MethodSignature(editor.text(), call.ArgumentPos - 1);
     if (!signature)
-        return;
-    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call->ArgumentPos));
+        signature = m_vocabulary.FindSignature(call.Name);
+    if (!signature)
+        return false;
+    m_shownCall = call.ArgumentPos;
+    const TEditorPositions positions(editor);
+    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call.ArgumentPos));
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
-    Update(editor);
+    SetCurrentParam(text);
+    return true;
 }
 
 void TCallHints::Update(QsciScintilla& editor) {
     const QString text = TextBeforeCaret(TEditorPositions(editor));
-    if (const auto argument = ArgumentAtCaret(text, text.size()))
+    const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
+    if (!call) {
+        m_paramHint->HideHint();
+    } else if (call->ArgumentPos == m_shownCall) {
+        SetCurrentParam(text);
+    } else if (!ShowCall(editor, text, *call)) {
+        // The caret left the call shown, or went into another one, that has no signature.
+        m_paramHint->HideHint();
+    }
+}
+
+void TCallHints::SetCurrentParam(const QString& textBeforeCaret) {
+    if (const auto argument = ArgumentAtCaret(textBeforeCaret, textBeforeCaret.size()))
         m_paramHint->SetCurrentParam(*argument);
     else
         m_paramHint->HideHint();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QsciScintilla;
 class THintParam;
+struct TCallAtCaret;
 struct TVocabulary;
 
 // The call hint of the main window: the signature of the call around the caret, found in the
@@ -19,11 +22,16 @@ public:
     THintParam& ParamHint() const { return *m_paramHint; }
     bool Showing() const;
 
+    // The signature of a method call whose "(" is at a UTF-16 index of the editor's text, asked
+    // before the vocabulary; nothing when the call is no method call it knows.
+    std::function<std::optional<QString>(const QString& text, qsizetype openParen)> MethodSignature;
+
     // Finds the call around the caret and shows its signature above the line. Nothing happens
     // when the name before the open "(" has no signature.
     void Show(QsciScintilla& editor);
-    // Moves the bold part to the parameter the caret is in, or hides the hint when the caret
-    // left the call.
+    // Moves the bold part to the parameter the caret is in. When the caret has left the call
+    // shown, or gone into another, the hint shows the innermost named call around the caret
+    // instead, or hides when there is none or it has no signature.
     void Update(QsciScintilla& editor);
     void Hide();
 
@@ -32,6 +40,11 @@ public:
     void Attach(QsciScintilla& editor);
 
 private:
+    // False, showing nothing, when the call's name has no signature.
+    bool ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call);
+    void SetCurrentParam(const QString& textBeforeCaret);
+
     const TVocabulary& m_vocabulary;
     std::unique_ptr<THintParam> m_paramHint;
+    qsizetype m_shownCall = -1; // where the arguments of the call shown begin
 };

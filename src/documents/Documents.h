@@ -43,8 +43,11 @@ public:
     TDocument* DuplicateCurrent();
     void ApplyOptionsToAll();
     void LoadFilter(const QString& fileName);
-    // Runs the open dialog and opens the chosen file.
+    // Runs the open dialog and opens each chosen file. The dialog starts in the folder of the
+    // current document's file, else in the folder last opened from.
     void OpenWithDialog();
+    // Runs the open dialog; the chosen files, none when cancelled.
+    QStringList AskOpenNames();
     void NextWindow();
     void PrevWindow();
 
@@ -100,12 +103,16 @@ signals:
     // out of date.
     void CodeChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void TabSelected(int index);
     void TabCloseRequested(int index);
     void UpdateTab(TDocument* document);
     int TabIndexOf(const TDocument& document) const;
     TDocument* DocumentAtTab(int index) const;
+    QString OpenDialogFolder() const;
 
     QTabBar* m_tabs;
     QStackedWidget* m_editorPanel;
@@ -114,4 +121,5 @@ private:
     TDiskWatch* m_diskWatch;
     bool m_checkingDisk = false;
     bool m_checkDiskAgain = false;
+    QString m_lastOpenFolder;
 };
