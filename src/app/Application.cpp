@@ -7,6 +7,24 @@
 #include <QStringList>
 #include <QTranslator>
 
+namespace {
+
+// Qt's own Russian translations (the standard dialogs, buttons and the browser's menus), where
+// the system has them.
+void InstallQtTranslations(QObject* owner) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    for (const char* catalog : {"qtbase", "qtwebengine"}) {
+        auto* translator = new QTranslator(owner);
+        if (translator->load(russian, QLatin1String(catalog), QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+} // namespace
+
 KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kestrune"));
     setApplicationDisplayName(QStringLiteral("Kestrune"));
@@ -44,16 +62,4 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     return result;
-}
-
-void InstallQtTranslations(QObject* owner) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    for (const char* catalog : {"qtbase", "qtwebengine"}) {
-        auto* translator = new QTranslator(owner);
-        if (translator->load(russian, QLatin1String(catalog), QStringLiteral("_"), folder))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
 }

@@ -24,7 +24,3 @@ struct CommandLine {
     QString file;
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
-
-// Installs Qt's own Russian translations (the standard dialogs, buttons and the browser's menus)
-// where the system has them; they go when `owner` goes.
-void InstallQtTranslations(QObject* owner);

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-// The name characters (letters, digits, "_", "\\") at the start of text.
+// The name characters at the start of text: as in PHP, letters, digits, "_", "\\" and every
+// character beyond ASCII.
 inline QString NameRun(const QString& text) {
     qsizetype end = 0;
-    while (end < text.size() &&
-           (text[end].isLetterOrNumber() || text[end] == u'_' || text[end] == u'\\'))
+    while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u'_' ||
+                                 text[end] == u'\\' || text[end].unicode() >= 0x80))
         ++end;
     return text.left(end);
 }

@@ -28,10 +28,6 @@ const TByteTable kBodyLeads(kCommonLeads | TCharSet::Of("rR{};"));
 // Includes nested deeper are recorded but not followed, so the stack stays bounded.
 constexpr int kMaxIncludeDepth = 128;
 
-QString Latin1(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 bool IsConstructor(const QString& name) {
     return name.compare(QLatin1String("__construct"), Qt::CaseInsensitive) == 0;
 }
@@ -129,7 +125,7 @@ bool TPHPParser::ParseClass(std::string_view keyword) {
     Stamp(*owner, start, nameStart, nameEnd);
     owner->FileName = FileName;
     owner->Namespace = m_namespace;
-    owner->Kind = Latin1(keyword);
+    owner->Kind = QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
     const TPHPMemberModifiers modifiers = PhpDeclarations::ModifiersBefore(Source(), start - 1);
     owner->Abstract = modifiers.Abstract;
     owner->Final = modifiers.Final;
@@ -441,7 +437,7 @@ bool TPHPParser::ParseInclude() {
     const int start = Pos;
     Pos = statement.end;
     AddInclude(start, statement.nameStart, statement.nameEnd, statement.end,
-               Latin1(Slice(statement.nameStart, statement.nameEnd)));
+               Utf8(statement.nameStart, statement.nameEnd));
     return true;
 }
 
@@ -527,5 +523,5 @@ void TPHPParser::Stamp(TPHPCodeElement& element, int start, int nameStart, int n
     element.Start = start;
     element.NamePos = nameStart;
     element.Line = LineAt(start);
-    element.Name = Latin1(Slice(nameStart, nameEnd));
+    element.Name = Utf8(nameStart, nameEnd); // PHP names may hold any byte beyond ASCII
 }

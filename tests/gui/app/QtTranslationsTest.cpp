@@ -1,19 +1,12 @@
-#include "app/Application.h"
-
+// The widget tests run inside the program's own application object, which loads Qt's Russian
+// translations at start.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-TEST(QtTranslations, StandardButtonsSpeakRussianWhileInstalled) {
-    const auto cancelText = [] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Kestrune"), QStringLiteral("?"),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return box.button(QMessageBox::Cancel)->text();
-    };
-    {
-        QObject owner;
-        InstallQtTranslations(&owner);
-        EXPECT_EQ(cancelText(), QString("Отмена"));
-    }
-    EXPECT_EQ(cancelText(), QString("Cancel"));
+TEST(QtTranslations, StandardButtonsSpeakRussian) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kestrune"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString("&Да"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString("Отмена"));
 }

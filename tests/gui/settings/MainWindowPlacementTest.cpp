@@ -88,7 +88,8 @@ TEST(MainWindowPlacement, AnOutOfRangeSettingsFileGivesAUsableWindowAndEditor) {
 
     QsciScintilla editor;
     ApplyEditorOptions(editor, options);
-    EXPECT_EQ(editor.marginWidth(kMarkerMargin), 200);
+    // The gutter is the mark glyph's margin and the bookmarks' beside it.
+    EXPECT_EQ(editor.marginWidth(kMarkMargin) + editor.marginWidth(kMarkerMargin), 200);
     EXPECT_EQ(editor.font().pointSize(), 72);
     EXPECT_EQ(editor.tabWidth(), 1);
     EXPECT_EQ(editor.edgeColumn(), 1000);
