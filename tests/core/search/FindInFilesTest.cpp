@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Files.h"
 #include "support/SmallFileSystem.h"
 #include "support/Unprivileged.h"
 
@@ -64,12 +65,6 @@ TFindInFilesParams ReplaceParams(const QString& folder, const QString& text,
     params.ReplaceMode = true;
     params.ReplaceText = replacement;
     return params;
-}
-
-void WriteBytesTo(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QStringList FileNames(const TFindInFiles& run, const Tree& tree) {
@@ -455,7 +450,7 @@ TEST(FindInFiles, AFullDiskLeavesTheFileWholeAndSaysWhy) {
     for (int line = 0; line < 1000; ++line)
         text += "cat\n";
     for (const char* name : {"a.txt", "b.txt"})
-        WriteBytesTo(disk.File(name), text);
+        WriteBytes(disk.File(name), text);
     ASSERT_EQ(link(QFile::encodeName(disk.File("b.txt")).constData(),
                    QFile::encodeName(disk.File("hard_b.txt")).constData()),
               0);
@@ -467,9 +462,6 @@ TEST(FindInFiles, AFullDiskLeavesTheFileWholeAndSaysWhy) {
     ASSERT_EQ(run.Failures().size(), 2);
     for (const TFailedFile& failed : run.Failures())
         EXPECT_EQ(failed.Reason, "на диске нет места") << failed.FileName.toStdString();
-    for (const char* name : {"a.txt", "b.txt", "hard_b.txt"}) {
-        QFile file(disk.File(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), text) << name;
-    }
+    for (const char* name : {"a.txt", "b.txt", "hard_b.txt"})
+        EXPECT_EQ(ReadBytes(disk.File(name)), text) << name;
 }
