@@ -5,6 +5,7 @@
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -82,7 +83,7 @@ void TCallHints::Show(QsciScintilla& editor) {
 bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call) {
     std::optional<QString> signature;
     if (MethodSignature)
-        signature = MethodSignature(editor.text(), call.ArgumentPos - 1);
+        signature = MethodSignature(EditorText(editor), call.ArgumentPos - 1);
     if (!signature)
         signature = m_vocabulary.FindSignature(call.Name);
     if (!signature)
