@@ -3,6 +3,7 @@
 #include "snippets/LibraryPanel.h"
 #include "core/snippets/ClipLibrary.h"
 #include "gui/codemodel/CodeFixture.h"
+#include "support/EditorDrop.h"
 #include "ui/DockPanel.h"
 
 #include <QComboBox>
@@ -193,19 +194,7 @@ TEST_F(LibraryPanelTest, ADroppedSnippetGoesInWhereTheMouseLeftTheCaret) {
     Pick("calls");
     Open("a.php", "<?php\r\nabcdef");
     std::unique_ptr<QMimeData> mime(panel.vtLibrary->DragData(Node("Call")));
-    const long pos = Editor().positionFromLineIndex(1, 3);
-    const QPoint at(int(Editor().SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)),
-                    int(Editor().SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) +
-                        2);
-    QWidget* target = Editor().viewport();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    EXPECT_EQ(Caret(), std::make_pair(2, 4));
-    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(DropOnEditor(Editor(), *mime, 1, 3));
     EXPECT_EQ(Editor().text(1), "abcfoo()def");
     EXPECT_EQ(Caret(), std::make_pair(2, 8));
 }
