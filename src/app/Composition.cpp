@@ -8,11 +8,14 @@
 #include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
 #include "core/workspace/History.h"
+#include "core/workspace/OpenDocuments.h"
 #include "core/workspace/Preparations.h"
 #include "core/workspace/Project.h"
 #include "core/workspace/WorkingSet.h"
 #include "diagnostics/HelpWiring.h"
+#include "documents/CrashRecovery.h"
 #include "documents/Documents.h"
+#include "documents/RecoveryWiring.h"
 #include "documents/Syntax.h"
 #include "encoding/EncodingWiring.h"
 #include "print/PrintWiring.h"
@@ -23,6 +26,7 @@
 #include "ui/App.h"
 #include "workspace/ExplorerWiring.h"
 #include "workspace/HistoryWiring.h"
+#include "workspace/OpenDocumentsWiring.h"
 #include "workspace/PreparationsWiring.h"
 #include "workspace/ProjectWiring.h"
 #include "workspace/WindowLayout.h"
@@ -42,6 +46,7 @@ TApp::~TApp() {
     // the stores its editors and panels still use.
     if (MainForm)
         MainForm->FormClose();
+    Recovery.reset();
     Documents.reset();
     MainForm.reset();
 }
@@ -58,6 +63,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     const QString settingsPath = app->HomePath(QStringLiteral("Settings.ini"));
     app->Options = std::make_unique<TOptions>(settingsPath, PlacerFor(window));
     app->History = std::make_unique<THistory>(settingsPath);
+    app->OpenDocuments = std::make_unique<TOpenDocuments>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
@@ -87,6 +93,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireHelp(*app);
     WireEncoding(*app);
     WirePrint(*app);
-    window.OnFirstShow(setup.CommandLineFile, startMessages);
+    // The last session's documents open first, so that a recovery copy of one restores over it.
+    const auto reopen = WireOpenDocuments(*app, setup.CommandLineFile.isEmpty());
+    const auto offerRecovery = WireRecovery(*app);
+    window.OnFirstShow(setup.CommandLineFile, startMessages, {reopen, offerRecovery});
     return app;
 }
