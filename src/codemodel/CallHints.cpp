@@ -5,6 +5,7 @@
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -82,7 +83,7 @@ void TCallHints::Show(QsciScintilla& editor) {
 bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call) {
     std::optional<QString> signature;
     if (MethodSignature)
-        signature = MethodSignature(editor.text(), call.ArgumentPos - 1);
+        signature = MethodSignature(EditorText(editor), call.ArgumentPos - 1);
     if (!signature)
         signature = m_vocabulary.FindSignature(call.Name);
     if (!signature)
@@ -98,14 +99,13 @@ bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCal
 void TCallHints::Update(QsciScintilla& editor) {
     const QString text = TextBeforeCaret(TEditorPositions(editor));
     const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
-    if (!call) {
-        m_paramHint->HideHint();
-    } else if (call->ArgumentPos == m_shownCall) {
+    if (call && call->ArgumentPos == m_shownCall) {
         SetCurrentParam(text);
-    } else if (!ShowCall(editor, text, *call)) {
-        // The caret left the call shown, or went into another one, that has no signature.
-        m_paramHint->HideHint();
+        return;
     }
+    // The caret left the call shown: show the call it is in now, if that one has a signature.
+    if (!call || !ShowCall(editor, text, *call))
+        m_paramHint->HideHint();
 }
 
 void TCallHints::SetCurrentParam(const QString& textBeforeCaret) {

@@ -96,7 +96,7 @@ void TCodeInspector::tmUpdateCodeTimer() {
     QString folder = file.path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    UpdateCodeTree(document.SavedText(), document.HasFile ? folder : QString(), file.fileName());
+    UpdateCodeTree(document.ModelText(), document.HasFile ? folder : QString(), file.fileName());
 }
 
 void TCodeInspector::UpdateCodeTree(const QString& text, const QString& folder,

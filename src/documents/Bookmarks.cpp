@@ -42,22 +42,23 @@ TextPlace Bookmarks::Caret() const {
 
 BookmarkSlots Bookmarks::Places() const {
     BookmarkSlots places;
-    for (int n = 0; n < kBookmarkSlotCount; ++n)
-        if (m_slots[n].handle >= 0)
-            if (const int line = m_editor->markerLine(m_slots[n].handle); line >= 0)
-                places[n] = TextPlace{line, m_slots[n].column};
+    for (int n = 0; n < kBookmarkSlotCount; ++n) {
+        const long mask = 1L << m_markers[n];
+        if (const int line = int(m_editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0UL, mask));
+            line >= 0)
+            places[n] = TextPlace{line, m_columns[n]};
+    }
     return places;
 }
 
 void Bookmarks::Set(int n, TextPlace place) {
     Clear(n);
-    m_slots[n] = {m_editor->markerAdd(place.line, m_markers[n]), place.column};
+    m_editor->markerAdd(place.line, m_markers[n]);
+    m_columns[n] = place.column;
 }
 
 void Bookmarks::Clear(int n) {
-    if (m_slots[n].handle >= 0)
-        m_editor->markerDeleteHandle(m_slots[n].handle);
-    m_slots[n] = {};
+    m_editor->markerDeleteAll(m_markers[n]);
 }
 
 void Bookmarks::ToggleBookmark() {

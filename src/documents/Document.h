@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/editing/HtmlFormatting.h"
+#include "core/text/FileIdentity.h"
+#include "core/text/LineBreaks.h"
 #include "core/text/TextCodec.h"
 #include "documents/SelectionModeKeeper.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class BracketHighlight;
 class Bookmarks;
@@ -27,24 +30,46 @@ public:
     bool HasFile = false;
     // How the file's bytes were decoded; a save writes them back the same way.
     TextEncoding Encoding = TextEncoding::utf8();
+    // The line end every line gets when the text is written: the file's most frequent one, for a
+    // new document or a file without line breaks the "LineBreak" setting. Inside the editor
+    // lines end with CR LF.
+    LineBreak LineEnd = LineBreak::Lf;
+    // A binary file's text keeps its line breaks exactly as read, and is written back so.
+    bool Binary = false;
 
     void InsertText(const QString& text);
     void Refresh();
-    // Throws std::runtime_error when the file cannot be read; the document is then unchanged.
-    void LoadFromFile(const QString& fileName);
+    // The highlighter of the file's type, if its name has one.
+    void ChooseHighlighterFor(const QString& fileName);
+    // Shows the text of the file `fileName`, read with ReadTextFile, and takes its name.
+    void LoadFromFile(const QString& fileName, const DecodedText& decoded);
+    // Reads the file again, keeping the caret line, the top line and the bookmarks and marks of
+    // the lines that still exist. Throws std::runtime_error when it cannot be read; the document
+    // is then unchanged.
+    void Reload();
+    // Looks at the file on disk. Changed since it was loaded or saved: reloads an unmodified
+    // document, asks before reloading a modified one. Deleted: marks the document modified and
+    // says so, once.
+    void CheckDiskFile();
     // Asks for a name when the document has none. Returns true when the text was written.
     // A failed write throws FileWriteError and leaves the document modified; a file that must
-    // not be written now (TDocuments::writeHeld) is refused with a message.
+    // not be written now (TDocuments::writeHeld) is refused with a message; a file another
+    // program changed since it was loaded or saved is overwritten only after asking.
     bool Save();
+    // Takes the name `fileName` and saves there.
+    bool SaveAs(const QString& fileName);
     bool QuerySave();
     void Activate();
     void ApplyOptions();
     // The red pair of brackets at the caret ("Bracket" setting).
     void HighlightBrackets(bool on);
+    // Edited since loaded or saved, or the file was deleted on disk.
     bool Modified() const;
     bool SelAvail() const;
-    // The text as a save writes it: every line ended with CR LF.
-    QString SavedText() const;
+    // The text as the code model reads it: every line ended with CR LF.
+    QString ModelText() const;
+    // The bytes a save writes.
+    QByteArray FileBytes() const;
     // The file-name part of FileName, as the tab shows it.
     QString Caption() const;
     void SetFileName(const QString& fileName);
@@ -109,6 +134,14 @@ protected:
 private:
     void EditorTextChanged();
     void EditorStatusChanged();
+    // Replaces the editor's text with a file's, unmodified, without undo.
+    void ShowFileText(const DecodedText& decoded);
+    // Saves to FileName.
+    void Write();
+    // False when the file changed on disk since it was loaded or saved and the user would
+    // rather not write over it.
+    bool MayOverwrite();
+    void ReloadReportingErrors();
 
     TDocuments& m_owner;
     Bookmarks* m_bookmarks = nullptr;
@@ -116,4 +149,8 @@ private:
     MarkedLines* m_marks = nullptr;
     BracketHighlight* m_brackets = nullptr;
     CtrlHoverLink* m_link = nullptr;
+    // The file as it was when loaded or saved, and a later state the user chose not to reload.
+    FileStamp m_diskStamp;
+    std::optional<FileStamp> m_declinedStamp;
+    bool m_fileDeleted = false;
 };

@@ -4,19 +4,24 @@
 #include "core/documents/UntitledNames.h"
 #include "core/text/AtomicFile.h"
 #include "core/text/TextCodec.h"
+#include "documents/DiskWatch.h"
 #include "documents/Document.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorText.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <Qsci/qsciscintilla.h>
 
 TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window, TSyntax& syntax)
-    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window), m_syntax(syntax) {
+    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window), m_syntax(syntax),
+      m_diskWatch(new TDiskWatch(this)) {
+    connect(m_diskWatch, &TDiskWatch::Changed, this, &TDocuments::CheckDiskFiles);
     OpenFilter = DefaultOpenFilters();
     m_tabs->setTabsClosable(true);
     m_tabs->setMovable(true);
@@ -54,13 +59,24 @@ TDocument* TDocuments::OpenFile(const QString& fileName) {
                                QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
         return nullptr;
     }
-    TDocument* document = NewDocument();
+    DecodedText decoded;
     try {
-        document->LoadFromFile(fileName);
+        decoded = ReadTextFile(fileName, AnsiCodePage());
     } catch (const std::exception& error) {
-        // The new document stays empty and untitled; the error is reported, nothing is lost.
+        // The new document stays empty and untitled, with the highlighter of the file's type; the
+        // error is reported, nothing is lost.
+        TDocument* document = NewDocument();
+        document->ChooseHighlighterFor(fileName);
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
+        return document;
     }
+    if (decoded.binary &&
+        CurrentDialogs().Question(
+            m_window, QStringLiteral("Файл \"%1\" похож на двоичный. Открыть?").arg(fileName),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return nullptr;
+    TDocument* document = NewDocument();
+    document->LoadFromFile(fileName, decoded);
     return document;
 }
 
@@ -88,6 +104,7 @@ bool TDocuments::CloseDocument(TDocument* document, bool ask) {
     }
     m_editorPanel->removeWidget(document->Editor);
     delete document;
+    WatchFiles();
     if (!Items.isEmpty()) {
         Items.last()->Activate();
     } else {
@@ -115,12 +132,8 @@ void TDocuments::SaveCurrentAs() {
     if (!HasDocuments())
         return;
     const QString name = AskSaveName();
-    if (name.isEmpty() || RefuseHeldWrite(name))
-        return;
-    TDocument* document = Current();
-    document->HasFile = true;
-    document->SetFileName(name);
-    SaveReportingErrors(*document);
+    if (!name.isEmpty())
+        SaveReportingErrors(*Current(), name);
 }
 
 void TDocuments::SaveAll() {
@@ -138,13 +151,42 @@ void TDocuments::SaveAll() {
         CurrentDialogs().Warning(m_window, HeldWriteMessage(held));
 }
 
-bool TDocuments::SaveReportingErrors(TDocument& document) {
+bool TDocuments::SaveReportingErrors(TDocument& document, const QString& newName) {
     try {
-        return document.Save();
+        return newName.isEmpty() ? document.Save() : document.SaveAs(newName);
     } catch (const FileWriteError& error) {
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
         return false;
     }
+}
+
+void TDocuments::CheckDiskFiles() {
+    // A question lets events in, and with them another check: it is done after this one.
+    if (m_checkingDisk) {
+        m_checkDiskAgain = true;
+        return;
+    }
+    m_checkingDisk = true;
+    do {
+        m_checkDiskAgain = false;
+        // A document may close while a question is open.
+        QList<QPointer<TDocument>> documents;
+        for (TDocument* document : std::as_const(Items))
+            documents << document;
+        for (const QPointer<TDocument>& document : std::as_const(documents))
+            if (document)
+                document->CheckDiskFile();
+    } while (m_checkDiskAgain);
+    m_checkingDisk = false;
+    WatchFiles();
+}
+
+void TDocuments::WatchFiles() {
+    QStringList files;
+    for (const TDocument* document : std::as_const(Items))
+        if (document->HasFile)
+            files << document->FileName;
+    m_diskWatch->Watch(files);
 }
 
 TDocument* TDocuments::DuplicateCurrent() {
@@ -152,7 +194,11 @@ TDocument* TDocuments::DuplicateCurrent() {
         return nullptr;
     TDocument* original = Current();
     TDocument* copy = NewDocument();
-    copy->Editor->setText(original->Editor->text());
+    SetEditorText(*copy->Editor, EditorText(*original->Editor));
+    copy->Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    copy->Encoding = original->Encoding;
+    copy->LineEnd = original->LineEnd;
+    copy->Binary = original->Binary;
     ApplyHighlighter(m_syntax, *copy->Editor, DocumentTypeOf(m_syntax, *original->Editor));
     return copy;
 }
@@ -269,6 +315,10 @@ void TDocuments::ApplyOptionsTo(TDocument& document) const {
 
 QString TDocuments::AnsiCodePage() const {
     return ansiCodePage ? ansiCodePage() : kDefaultAnsiCodePage;
+}
+
+LineBreak TDocuments::NewLineBreak() const {
+    return newLineBreak ? newLineBreak() : LineBreak::Lf;
 }
 
 bool TDocuments::eventFilter(QObject* watched, QEvent* event) {

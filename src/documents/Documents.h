@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/FileFilters.h"
+#include "core/text/LineBreaks.h"
 
 #include <QList>
 #include <QObject>
@@ -11,6 +12,7 @@ class QsciScintilla;
 class QStackedWidget;
 class QTabBar;
 class QWidget;
+class TDiskWatch;
 class TDocument;
 class TSyntax;
 
@@ -29,7 +31,8 @@ public:
 
     TDocument* NewDocument();
     // Activates the document showing exactly this path, or opens the file in a new one. A
-    // missing file shows "Не удалось открыть файл" and returns nullptr.
+    // missing file shows "Не удалось открыть файл" and returns nullptr; a file that looks binary
+    // opens only when the user agrees.
     TDocument* OpenFile(const QString& fileName);
     bool ActivateByName(const QString& fileName);
     bool CloseDocument(TDocument* document, bool ask);
@@ -59,14 +62,19 @@ public:
     QsciScintilla* CurrentEditor() const;
     TSyntax& Syntax() const { return m_syntax; }
 
-    // Saves `document`; a failed write is reported and leaves it modified. True when written.
-    bool SaveReportingErrors(TDocument& document);
+    // Saves `document`, under `newName` when one is given; a failed write is reported and leaves
+    // it modified. True when written.
+    bool SaveReportingErrors(TDocument& document, const QString& newName = {});
+    // Looks whether another program changed, replaced or deleted the files of the documents
+    // (TDocument::CheckDiskFile); the file watch does it a moment after a change.
+    void CheckDiskFiles();
 
     // Hooks for the layers above: applying the settings to a document, the ANSI code page, the
-    // recent-files list, and whether the file at a path must not be written now (a replace in
-    // files may be rewriting it).
+    // line end of new files, the recent-files list, and whether the file at a path must not be
+    // written now (a replace in files may be rewriting it).
     std::function<void(TDocument&)> applyOptions;
     std::function<QString()> ansiCodePage;
+    std::function<LineBreak()> newLineBreak;
     std::function<void(const QString&)> addToHistory;
     std::function<bool(const QString&)> writeHeld;
 
@@ -81,6 +89,10 @@ public:
     bool RefuseHeldWrite(const QString& path);
     void ApplyOptionsTo(TDocument& document) const;
     QString AnsiCodePage() const;
+    LineBreak NewLineBreak() const;
+    // Watches the files of the documents from now on.
+    void WatchFiles();
+    TDiskWatch& DiskWatch() const { return *m_diskWatch; }
 
 signals:
     // The current document changed, or the last one closed (nullptr).
@@ -112,5 +124,8 @@ private:
     QStackedWidget* m_editorPanel;
     QWidget* m_window;
     TSyntax& m_syntax;
+    TDiskWatch* m_diskWatch;
+    bool m_checkingDisk = false;
+    bool m_checkDiskAgain = false;
     QString m_lastOpenFolder;
 };

@@ -6,15 +6,11 @@
 namespace PhpParams {
 namespace {
 
-const TCharSet kBlanks = TCharSet::Range(0, 32);
-const TCharSet kLabelChars = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
-                             TCharSet::Range('0', '9') | TCharSet::Of("_") |
-                             TCharSet::Range(128, 255);
-const TCharSet kTypeChars = kLabelChars | kBlanks | TCharSet::Of("\\?|&()");
+using PhpScan::At;
+using PhpScan::kBlanks;
+using PhpScan::kLabelChars;
 
-unsigned char At(std::string_view s, size_t i) {
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
+const TCharSet kTypeChars = kLabelChars | kBlanks | TCharSet::Of("\\?|&()");
 
 // After the string, heredoc, comment or attribute starting at i; kNone when none starts there.
 size_t SkippedEnd(std::string_view s, size_t i) {

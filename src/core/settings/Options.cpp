@@ -62,6 +62,7 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "CSSHelp", o.Help.CSSHelp, OptionsDialog);
     visit(kOptions, "SQLHelp", o.Help.SQLHelp, OptionsDialog);
     visit(kOptions, "AnsiCodePage", o.AnsiCodePage, OptionsDialog);
+    visit(kOptions, "LineBreak", o.LineBreak, OptionsDialog);
 
     visit(kSearch, "MatchCase", o.Search.MatchCase, Exit);
     visit(kSearch, "WholeWord", o.Search.WholeWord, Exit);

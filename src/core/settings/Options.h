@@ -81,6 +81,8 @@ public:
     QString FontName = QStringLiteral("Courier New");
     quint8 FontSize = 10; // the stored integer's low 8 bits
     QString AnsiCodePage = kDefaultAnsiCodePage;
+    // The line end of new files and of files without any: "LF", "CRLF" or "CR".
+    QString LineBreak = QStringLiteral("LF");
     THelp Help;
     TSROptions Search;
     TPHP PHP;

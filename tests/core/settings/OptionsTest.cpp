@@ -50,6 +50,7 @@ TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(o.AutoSaveTime, 5);
     EXPECT_TRUE(o.ReopenDocuments);
     EXPECT_EQ(o.AnsiCodePage, QString("windows-1251"));
+    EXPECT_EQ(o.LineBreak, QString("LF"));
     EXPECT_EQ(o.Search.FileTypeList, QStringList{"*.*"});
     EXPECT_TRUE(o.Search.FindList.isEmpty());
     EXPECT_EQ(o.PHP.LocalServerPort, QString("8080"));
@@ -69,8 +70,8 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
         "ReopenDocuments=0\r\n"
         "Associations=.php,.htm\r\nFontName=Liberation Mono\r\nFontSize=266\r\n"
         "PHPHelp=/h/php\r\nHTMHelp=/h/htm\r\nCSSHelp=/h/css\r\nSQLHelp=/h/sql\r\n"
-        "AnsiCodePage=KOI8-R\r\nBracket=0\r\nFeedbackAddress=me@host.test\r\n"
-        "UpdateAddress=https://host.test/editor\r\n"
+        "AnsiCodePage=KOI8-R\r\nLineBreak=CRLF\r\nBracket=0\r\n"
+        "FeedbackAddress=me@host.test\r\nUpdateAddress=https://host.test/editor\r\n"
         "[FindRepDlg]\r\nMatchCase=1\r\nWholeWord=1\r\nSelectedOnly=1\r\nRegExp=1\r\n"
         "SubDir=1\r\nFind=b,a,\r\nReplace=x\r\nFolder=/srv,,/tmp,\r\nFileType=\r\n"
         "[PHP]\r\nfile_name=/usr/bin/php\r\nsettings=/etc/php.ini\r\nsettings_use=1\r\n"
@@ -101,6 +102,7 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
     EXPECT_EQ(o.Help.FeedbackAddress, QString("me@host.test"));
     EXPECT_EQ(o.Help.UpdateAddress, QString("https://host.test/editor"));
     EXPECT_EQ(o.AnsiCodePage, QString("KOI8-R"));
+    EXPECT_EQ(o.LineBreak, QString("CRLF"));
     EXPECT_TRUE(o.Search.MatchCase && o.Search.WholeWord && o.Search.SelectedOnly &&
                 o.Search.RegExp && o.Search.SubDir);
     EXPECT_EQ(o.Search.FindList, QStringList({"b", "a"}));
@@ -242,7 +244,8 @@ TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
                                   "NewDocument=1\r\nReopenDocuments=1\r\nAssociations=\r\n"
                                   "FontName=DejaVu Sans Mono\r\nFontSize=12\r\nPHPHelp=\r\n"
                                   "HTMHelp=\r\nCSSHelp=\r\nSQLHelp=\r\n"
-                                  "AnsiCodePage=windows-1251\r\nBracket=1\r\n"
+                                  "AnsiCodePage=windows-1251\r\nLineBreak=LF\r\n"
+                                  "Bracket=1\r\n"
                                   "FeedbackAddress=kestrune@example.org\r\n"
                                   "UpdateAddress=https://kestrune.example.org/\r\n\r\n"
                                   "[PHP]\r\nfile_name=/usr/bin/php-cgi\r\nsettings=\r\n"
