@@ -11,11 +11,14 @@
 #include "core/snippets/ColorPalette.h"
 #include "core/snippets/Templates.h"
 #include "core/workspace/History.h"
+#include "core/workspace/OpenDocuments.h"
 #include "core/workspace/Preparations.h"
 #include "core/workspace/Project.h"
 #include "core/workspace/WorkingSet.h"
 #include "diagnostics/HelpWiring.h"
+#include "documents/CrashRecovery.h"
 #include "documents/Documents.h"
+#include "documents/RecoveryWiring.h"
 #include "documents/Syntax.h"
 #include "encoding/EncodingWiring.h"
 #include "print/PrintWiring.h"
@@ -27,6 +30,7 @@
 #include "ui/App.h"
 #include "workspace/ExplorerWiring.h"
 #include "workspace/HistoryWiring.h"
+#include "workspace/OpenDocumentsWiring.h"
 #include "workspace/PreparationsWiring.h"
 #include "workspace/ProjectWiring.h"
 #include "workspace/WindowLayout.h"
@@ -46,6 +50,7 @@ TApp::~TApp() {
     // the stores its editors and panels still use.
     if (MainForm)
         MainForm->FormClose();
+    Recovery.reset();
     Documents.reset();
     MainForm.reset();
 }
@@ -64,6 +69,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Templates =
         std::make_unique<TTemplates>(settingsPath, app->HomePath(QStringLiteral("Templates")));
     app->History = std::make_unique<THistory>(settingsPath);
+    app->OpenDocuments = std::make_unique<TOpenDocuments>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
@@ -97,6 +103,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireEncoding(*app);
     WirePrint(*app);
     WireSnippets(*app);
-    window.OnFirstShow(setup.CommandLineFile, startMessages);
+    // The last session's documents open first, so that a recovery copy of one restores over it.
+    const auto reopen = WireOpenDocuments(*app, setup.CommandLineFile.isEmpty());
+    const auto offerRecovery = WireRecovery(*app);
+    window.OnFirstShow(setup.CommandLineFile, startMessages, {reopen, offerRecovery});
     return app;
 }

@@ -46,6 +46,7 @@ TDocument* TDocuments::NewDocument() {
         if (item != document)
             names << item->FileName;
     document->SetFileName(UntitledCaption(names));
+    emit DocumentCreated(document);
     document->Activate();
     return document;
 }
@@ -114,6 +115,7 @@ bool TDocuments::CloseDocument(TDocument* document, bool ask) {
         return false;
     if (document->HasFile && addToHistory)
         addToHistory(document->FileName);
+    emit DocumentClosing(document);
     Items.removeOne(document);
     const int tab = TabIndexOf(*document);
     {
@@ -376,6 +378,14 @@ int TDocuments::TabIndexOf(const TDocument& document) const {
         if (DocumentAtTab(i) == &document)
             return i;
     return -1;
+}
+
+QList<TDocument*> TDocuments::InTabOrder() const {
+    QList<TDocument*> documents;
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        if (TDocument* document = DocumentAtTab(tab))
+            documents << document;
+    return documents;
 }
 
 TDocument* TDocuments::DocumentAtTab(int index) const {

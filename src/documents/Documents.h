@@ -60,6 +60,8 @@ public:
     int Count() const { return int(Items.size()); }
     // The document of the selected tab; nullptr when none is open.
     TDocument* Current() const;
+    // The documents in the order of their tabs.
+    QList<TDocument*> InTabOrder() const;
     // Its editor; nullptr when no document is open.
     QsciScintilla* CurrentEditor() const;
     TSyntax& Syntax() const { return m_syntax; }
@@ -103,6 +105,10 @@ signals:
     void CallHintRequested(TDocument* document);
     void FilesDropped(const QStringList& paths);
     void LastDocumentClosed();
+    // A document was made, empty and untitled; one is closing by the user's choice (saved or
+    // given up), just before it goes.
+    void DocumentCreated(TDocument* document);
+    void DocumentClosing(TDocument* document);
     // A document's text changed, one was loaded, or another tab was chosen: the code model is
     // out of date.
     void CodeChanged();

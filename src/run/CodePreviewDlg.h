@@ -5,6 +5,7 @@
 class QAction;
 class QComboBox;
 class QToolBar;
+class QUrl;
 class QWebEngineView;
 
 // The preview window: a toolbar with back, forward and "Закрыть" over the embedded browser.
@@ -14,8 +15,9 @@ class TCodePreviewDlg : public QDialog {
 public:
     explicit TCodePreviewDlg(QWidget* owner);
 
-    // Shows the local file at `path`; `encoding` is assumed for a page that names none.
-    void Navigate(const QString& path, const QString& encoding);
+    // Shows the page at `url` (a local file, or the local web server's address); `encoding` is
+    // assumed for a page that names none.
+    void Navigate(const QUrl& url, const QString& encoding);
 
     QWebEngineView* WebBrowser() const { return m_webBrowser; }
     QToolBar* Toolbar() const { return m_toolbar; }

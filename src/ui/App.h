@@ -15,12 +15,14 @@ class TClipLibrary;
 class TCodePages;
 class TColorPalette;
 class TCommands;
+class TCrashRecovery;
 class TDockPanel;
 class TDocuments;
 class TEditorMenu;
 class TExplorerPanel;
 class THistory;
 class TMainForm;
+class TOpenDocuments;
 class TOptions;
 class TProject;
 class TPreparations;
@@ -79,10 +81,14 @@ public:
     std::unique_ptr<THistory> History;
     std::unique_ptr<TWorkingSet> WorkingSets;
     std::unique_ptr<TProject> Project;
+    // The documents open at the end of the last session.
+    std::unique_ptr<TOpenDocuments> OpenDocuments;
 
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The recovery copies of the modified documents; it goes before them.
+    std::unique_ptr<TCrashRecovery> Recovery;
     // The prepared files of the "Мой компьютер" panel.
     std::unique_ptr<TPreparations> Preparations;
     // The colour palettes of the "Цвет" menu and the snippet libraries of "Библиотека".

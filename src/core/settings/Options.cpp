@@ -53,6 +53,7 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "AutoSave", o.AutoSave, OptionsDialog);
     visit(kOptions, "AutoSaveTime", Within(o.AutoSaveTime, 1, 1440), OptionsDialog);
     visit(kOptions, "NewDocument", o.NewDocument, OptionsDialog);
+    visit(kOptions, "ReopenDocuments", o.ReopenDocuments, OptionsDialog);
     visit(kOptions, "Associations", o.Associations, OptionsDialog);
     visit(kOptions, "FontName", o.FontName, OptionsDialog);
     visit(kOptions, "FontSize", Within(o.FontSize, 4, 72), OptionsDialog);

@@ -65,9 +65,12 @@ public:
     int HintColor = 16777215;
     bool ShowAbout = true;
     bool ShowAdvices = true;
-    bool AutoSave = false;
+    // Recovery copies of modified documents, written every AutoSaveTime minutes at the latest.
+    bool AutoSave = true;
     int AutoSaveTime = 5;
     bool NewDocument = true;
+    // The documents open at exit open again at the next start when no file is given.
+    bool ReopenDocuments = true;
     QString Associations; // comma-separated extensions
     QString IniPath;
     bool Bracket = true;
