@@ -160,17 +160,11 @@ TPropertyHead PropertyHead(std::string_view s, size_t dollar) {
     const std::string head = PhpParams::CodeText(s, start, dollar);
     TPropertyHead result;
     std::string type;
-    size_t i = 0;
-    while (i < head.size()) {
-        size_t end = head.find(' ', i);
-        if (end == std::string::npos)
-            end = head.size();
-        const std::string_view word(head.data() + i, end - i);
+    PhpParams::ForEachWord(head, [&](std::string_view word) {
         // Modifiers come first; whatever follows them is the type.
         if (!type.empty() || !TakeModifier(word, result.Modifiers))
             type += (type.empty() ? "" : " ") + std::string(word);
-        i = end + 1;
-    }
+    });
     result.Type = Text(type);
     return result;
 }

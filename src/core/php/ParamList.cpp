@@ -3,6 +3,8 @@
 #include "core/php/CharSet.h"
 #include "core/php/PhpScan.h"
 
+#include <algorithm>
+
 namespace PhpParams {
 namespace {
 
@@ -45,12 +47,7 @@ void ReadHead(std::string head, TPHPParam& param) {
         head.pop_back();
     }
     std::string type;
-    size_t i = 0;
-    while (i < head.size()) {
-        size_t end = head.find(' ', i);
-        if (end == std::string::npos)
-            end = head.size();
-        const std::string_view word(head.data() + i, end - i);
+    ForEachWord(head, [&](std::string_view word) {
         if (EqualsFolded(word, "public") || EqualsFolded(word, "protected") ||
             EqualsFolded(word, "private"))
             param.Visibility = Text(word).toLower();
@@ -58,8 +55,7 @@ void ReadHead(std::string head, TPHPParam& param) {
             param.Readonly = true;
         else
             type += (type.empty() ? "" : " ") + std::string(word);
-        i = end + 1;
-    }
+    });
     if (IsTypeText(type))
         param.Type = Text(type);
 }
@@ -124,6 +120,15 @@ std::string CodeText(std::string_view s, size_t from, size_t to) {
         i = end;
     }
     return text;
+}
+
+void ForEachWord(std::string_view text, const std::function<void(std::string_view)>& word) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = std::min(text.find(' ', i), text.size());
+        word(text.substr(i, end - i));
+        i = end + 1;
+    }
 }
 
 bool IsTypeText(std::string_view text) {
