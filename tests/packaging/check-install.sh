@@ -49,7 +49,8 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 sleep 1
-kill -KILL "$editor" 2>/dev/null || true
+# timeout passes TERM on to the editor; killing timeout itself would leave the editor running.
+kill -TERM "$editor" 2>/dev/null || true
 wait "$editor" 2>/dev/null || true
 [ -f "$seeded" ] || fail "the installed editor did not seed its home"
 [ -w "$seeded" ] || fail "the seeded scheme is not writable"
