@@ -4,6 +4,7 @@
 #include "app/EditingCommands.h"
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
+#include "codemodel/CodeNavigation.h"
 #include "core/Clock.h"
 #include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
@@ -92,6 +93,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     QStringList startMessages;
     if (const QString warning = WireCodeModel(*app); !warning.isEmpty())
         startMessages << warning;
+    WireNavigation(*app);
     WireRun(*app);
     WireSearch(*app);
     WireHistory(*app);
