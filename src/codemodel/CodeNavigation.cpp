@@ -77,19 +77,17 @@ void TCodeNavigation::GotoDefinition() {
 
 void TCodeNavigation::JumpTo(const TDefinitionTarget& target) {
     TDocument* from = m_documents.Current();
-    const TNavItem start{{}, from->FileName, 0, CaretLine(*from->Editor) + 1};
-    TDocument* to = from;
-    const QString path = target.FileName == BareName(*from)
-                             ? from->FileName
-                             : BesideDocument(*from, target.FileName);
-    if (path != from->FileName)
-        to = m_documents.OpenFile(path);
+    const QString fromFile = from->FileName;
+    const int fromLine = CaretLine(*from->Editor) + 1;
+    const QString path =
+        target.FileName == BareName(*from) ? fromFile : BesideDocument(*from, target.FileName);
+    TDocument* to = path == fromFile ? from : m_documents.OpenFile(path);
     if (!to)
         return; // the document set has said why
     QsciScintilla& editor = *to->Editor;
     TEditorPositions(editor).SelectModelRange(target.NamePos, 0);
     CenterCaretLine(editor);
-    m_navigator.Add({to->FileName, start.FromFile, CaretLine(editor) + 1, start.FromLine});
+    m_navigator.Add({to->FileName, fromFile, CaretLine(editor) + 1, fromLine});
     m_commands.ScheduleUpdate();
 }
 
@@ -120,10 +118,10 @@ void TCodeNavigation::FillHistoryMenu(QMenu* menu, Direction direction) {
     const int count = back ? m_navigator.BackCount() : m_navigator.ForwardCount();
     for (int i = 0; i < count; ++i) {
         const TNavItem item = back ? m_navigator.BackItem(i) : m_navigator.ForwardItem(i);
-        const QString caption =
-            back ? QStringLiteral("%1 (%2)").arg(item.FromFile).arg(item.FromLine)
-                 : QStringLiteral("%1 (%2)").arg(item.ToFile).arg(item.ToLine);
-        menu->addAction(caption, this, [this, direction, i] { Go(direction, i); });
+        const TNavPlace place =
+            back ? TNavPlace{item.FromFile, item.FromLine} : TNavPlace{item.ToFile, item.ToLine};
+        menu->addAction(QStringLiteral("%1 (%2)").arg(place.File).arg(place.Line), this,
+                        [this, direction, i] { Go(direction, i); });
     }
 }
 

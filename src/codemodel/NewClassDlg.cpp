@@ -6,6 +6,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/Dialogs.h"
+#include "ui/TitleBanner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,27 +22,8 @@
 namespace {
 
 constexpr int kBannerHeight = 45;
+constexpr QSize kBannerIconSize(32, 32);
 constexpr QSize kMemoSize(200, 150);
-
-QWidget* Banner(QWidget* parent) {
-    auto* banner = new QWidget(parent);
-    banner->setFixedHeight(kBannerHeight);
-    banner->setAutoFillBackground(true);
-    QPalette palette = banner->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    banner->setPalette(palette);
-    auto* icon = new QLabel(banner);
-    icon->setPixmap(ImgParse()[ckClass].scaled(32, 32));
-    auto* title = new QLabel(QStringLiteral("Создание нового класса..."), banner);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* layout = new QHBoxLayout(banner);
-    layout->addWidget(icon);
-    layout->addWidget(title, 1);
-    return banner;
-}
 
 QGroupBox* MemoGroup(const QString& caption, QPlainTextEdit* memo, QWidget* parent) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -100,7 +82,10 @@ TNewClassDlg::TNewClassDlg(QWidget* parent, const TPHPDefinition& model)
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Banner(this));
+    QWidget* banner = NewTitleBanner(ImgParse()[ckClass].scaled(kBannerIconSize),
+                                     QStringLiteral("Создание нового класса..."), this);
+    banner->setFixedHeight(kBannerHeight);
+    layout->addWidget(banner);
     layout->addLayout(body, 1);
     body->setContentsMargins(9, 6, 9, 9);
     layout->setSizeConstraint(QLayout::SetFixedSize);
