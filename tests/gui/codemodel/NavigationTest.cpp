@@ -86,6 +86,17 @@ TEST_F(NavigationTest, InsideAClassItsOwnMethodAndThisAreFound) {
     EXPECT_EQ(app->Navigator.BackItem(0).ToLine, 9);
 }
 
+TEST_F(NavigationTest, OnlyAFoundDeclarationIsRecorded) {
+    OpenMain();
+    CtrlClick({2, 7});  // 'text', a string
+    CtrlClick({8, 2});  // the keyword "class"
+    CtrlClick({6, 13}); // helper(), the method's own name: found where it is
+    EXPECT_EQ(CurrentFile(), Path("main.php"));
+    EXPECT_EQ(Caret(), TTextPosition({6, 11}));
+    EXPECT_EQ(app->Navigator.BackCount(), 1);
+    EXPECT_FALSE(Enabled("actNextNavItem"));
+}
+
 TEST_F(NavigationTest, TheHistoryMenusGoSeveralSteps) {
     OpenMain();
     CtrlClick({6, 30}); // to line 6
