@@ -1,6 +1,7 @@
 #include "diagnostics/ExceptionsDlg.h"
 
 #include "core/diagnostics/ErrorReport.h"
+#include "ui/HeadingBand.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kMessageLines = 4;
-constexpr int kIconSize = 32;
 
 QGroupBox* FactsGroup(const QString& title, const QList<std::pair<QString, QString>>& facts) {
     auto* group = new QGroupBox(title);
@@ -68,7 +68,9 @@ TExceptionsDlg::TExceptionsDlg(QWidget* parent, const TErrorDetails& details)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(4);
-    layout->addWidget(BuildHeader());
+    layout->addWidget(
+        HeadingBand(this, style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                    QStringLiteral("В программе произошла непредвиденная ошибка...")));
     layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->addWidget(m_details, 1);
@@ -84,27 +86,6 @@ TExceptionsDlg::TExceptionsDlg(QWidget* parent, const TErrorDetails& details)
         if (openHelp)
             openHelp();
     });
-}
-
-QWidget* TExceptionsDlg::BuildHeader() {
-    auto* band = new QWidget(this);
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    band->setPalette(white);
-    auto* icon = new QLabel(band);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize));
-    auto* title =
-        new QLabel(QStringLiteral("В программе произошла непредвиденная ошибка..."), band);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(8, 2, 8, 2);
-    layout->addWidget(icon);
-    layout->addWidget(title, 1);
-    return band;
 }
 
 QWidget* TExceptionsDlg::BuildDetails(const TErrorDetails& details) {

@@ -4,13 +4,13 @@
 #include "settings/ActionShortCuts.h"
 #include "settings/HotKeyEdit.h"
 #include "ui/Dialogs.h"
+#include "ui/HeadingBand.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -36,6 +36,10 @@ constexpr int kShortCutRole = Qt::UserRole;    // the key as QKeyCombination::to
 constexpr int kCommandRole = Qt::UserRole + 1; // the command's name; none on a group row
 
 constexpr int kRowHeight = 22;
+constexpr int kImageWidth = 25;
+constexpr int kCaptionWidth = 200;
+constexpr int kShortCutWidth = 100;
+constexpr int kTreeHeight = 320;
 const QColor kSelectionFill(182, 189, 210);
 const QColor kSelectionFrame(10, 36, 106);
 
@@ -90,13 +94,17 @@ TShortCutsDlg::TShortCutsDlg(QWidget* parent, const QList<QAction*>& actions) : 
         {QString(), QStringLiteral("Комманда"), QStringLiteral("Сочетание")});
     vtShortCuts->setHeaderHidden(true);
     vtShortCuts->setTreePosition(CaptionColumn);
-    vtShortCuts->setColumnWidth(ImageColumn, 25);
-    vtShortCuts->setColumnWidth(CaptionColumn, 200);
-    vtShortCuts->setColumnWidth(ShortCutColumn, 100);
+    vtShortCuts->setColumnWidth(ImageColumn, kImageWidth);
+    vtShortCuts->setColumnWidth(CaptionColumn, kCaptionWidth);
+    vtShortCuts->setColumnWidth(ShortCutColumn, kShortCutWidth);
     vtShortCuts->setIconSize({16, 16});
     vtShortCuts->setUniformRowHeights(true);
     vtShortCuts->setItemDelegate(new TShortCutRowDelegate(vtShortCuts));
-    vtShortCuts->setMinimumSize(25 + 200 + 100 + 24, 320);
+    // The three columns fit beside the scroll bar.
+    vtShortCuts->setMinimumSize(kImageWidth + kCaptionWidth + kShortCutWidth +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                    2 * vtShortCuts->frameWidth(),
+                                kTreeHeight);
     QPalette palette = vtShortCuts->palette();
     palette.setColor(QPalette::Active, QPalette::Highlight, kSelectionFill);
     palette.setColor(QPalette::Inactive, QPalette::Highlight, kSelectionFill);
@@ -131,33 +139,15 @@ TShortCutsDlg::TShortCutsDlg(QWidget* parent, const QList<QAction*>& actions) : 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Heading());
+    layout->addWidget(
+        HeadingBand(this,
+                    QIcon::fromTheme(QStringLiteral("configure-shortcuts"),
+                                     QIcon::fromTheme(QStringLiteral("input-keyboard"))),
+                    QStringLiteral("Настройка клавиш...")));
     auto* margins = new QWidget(this);
     margins->setLayout(body);
     layout->addWidget(margins, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-QWidget* TShortCutsDlg::Heading() {
-    auto* band = new QWidget(this);
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    band->setPalette(palette);
-    auto* picture = new QLabel(band);
-    picture->setPixmap(
-        QIcon::fromTheme(QStringLiteral("configure-shortcuts"),
-                         QIcon::fromTheme(QStringLiteral("preferences-desktop-keyboard")))
-            .pixmap(32, 32));
-    auto* title = new QLabel(QStringLiteral("Настройка клавиш..."), band);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    auto* layout = new QHBoxLayout(band);
-    layout->addWidget(picture);
-    layout->addWidget(title, 1);
-    return band;
 }
 
 void TShortCutsDlg::FillTree(const QList<QAction*>& actions) {

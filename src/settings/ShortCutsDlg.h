@@ -37,7 +37,6 @@ public:
     QPushButton* btnHelp;
 
 private:
-    QWidget* Heading();
     void FillTree(const QList<QAction*>& actions);
     QList<QTreeWidgetItem*> CommandRows() const;
 };
