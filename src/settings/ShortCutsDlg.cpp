@@ -110,12 +110,12 @@ TShortCutsDlg::TShortCutsDlg(QWidget* parent, const QList<QAction*>& actions) : 
     palette.setColor(QPalette::Inactive, QPalette::Highlight, kSelectionFill);
     vtShortCuts->setPalette(palette);
     FillTree(actions);
+
+    hkShortCut = new THotKeyEdit(this);
     connect(vtShortCuts, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
         if (row)
             hkShortCut->SetShortCut(RowShortCut(row));
     });
-
-    hkShortCut = new THotKeyEdit(this);
     Button1 = new QPushButton(QStringLiteral("Назначить"), this);
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TShortCutsDlg::Button1Click);

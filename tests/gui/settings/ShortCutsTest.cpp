@@ -18,12 +18,8 @@ protected:
 
     // Runs "Сочетание клавиш" and works the dialog with `work`, which gives the result it ends
     // with.
-    void RunDialog(const std::function<int(TShortCutsDlg&)>& work) {
-        dialogs->answers.push_back([work](QDialog& dialog) {
-            auto* shortCuts = qobject_cast<TShortCutsDlg*>(&dialog);
-            EXPECT_NE(shortCuts, nullptr);
-            return shortCuts ? work(*shortCuts) : int(QDialog::Rejected);
-        });
+    void RunDialog(std::function<int(TShortCutsDlg&)> work) {
+        dialogs->Answer(std::move(work));
         Run("actShortCut");
         EXPECT_TRUE(dialogs->answers.empty());
     }
