@@ -25,8 +25,8 @@ public:
     TCommandShortCuts ShortCuts() const;
     // The first row in tree order holding `shortCut`; nullptr when none does.
     QTreeWidgetItem* FindShortCut(QKeyCombination shortCut) const;
-    // "Назначить": gives the current command the key of the key box, asking first when another
-    // command holds it.
+    // "Назначить": gives the current command the key of the key box, asking first whether to
+    // take it from the command holding it. A group row takes no key.
     void Button1Click();
 
     QTreeWidget* vtShortCuts;
