@@ -27,6 +27,7 @@
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
+#include "settings/ShortCutsWiring.h"
 #include "snippets/SnippetsWiring.h"
 #include "ui/App.h"
 #include "workspace/ExplorerWiring.h"
@@ -87,6 +88,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
                                                   CodePageNumber(app->Options->AnsiCodePage));
 
     WireSettings(*app);
+    WireShortCuts(*app);
     window.AttachDocuments();
     WireDocumentCommands(*app);
     WireEditingCommands(*app);

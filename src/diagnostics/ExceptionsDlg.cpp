@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kMessageLines = 4;
-constexpr int kIconSize = 32;
 
 QGroupBox* FactsGroup(const QString& title, const QList<std::pair<QString, QString>>& facts) {
     auto* group = new QGroupBox(title);
@@ -68,7 +68,9 @@ TExceptionsDlg::TExceptionsDlg(QWidget* parent, const TErrorDetails& details)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(4);
-    layout->addWidget(BuildHeader());
+    layout->addWidget(NewTitleBanner(
+        style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kTitleBannerIconSize),
+        QStringLiteral("В программе произошла непредвиденная ошибка..."), this));
     layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->addWidget(m_details, 1);
@@ -84,11 +86,6 @@ TExceptionsDlg::TExceptionsDlg(QWidget* parent, const TErrorDetails& details)
         if (openHelp)
             openHelp();
     });
-}
-
-QWidget* TExceptionsDlg::BuildHeader() {
-    return NewTitleBanner(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize),
-                          QStringLiteral("В программе произошла непредвиденная ошибка..."), this);
 }
 
 QWidget* TExceptionsDlg::BuildDetails(const TErrorDetails& details) {

@@ -47,7 +47,6 @@ public:
     QPlainTextEdit* memBugReport = nullptr;
 
 private:
-    QWidget* BuildHeader();
     QWidget* BuildDetails(const TErrorDetails& details);
     void ToggleDetails();
     void SendReport();

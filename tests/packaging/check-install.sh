@@ -15,7 +15,8 @@ for program in kestrune kestrune-cli; do
     [ -x "$stage/usr/bin/$program" ] || fail "bin/$program missing"
 done
 data=$stage/usr/share/kestrune
-for entry in Syntax/php.ini Syntax/Html.ini Patterns Advices.dat help samples/index.php; do
+for entry in Syntax/php.ini Syntax/Html.ini Patterns Shortcuts/Standard.ini Advices.dat help \
+    samples/index.php; do
     [ -e "$data/$entry" ] || fail "share/kestrune/$entry missing"
 done
 writable=$(find "$data" -type f -perm /222 | head -n 1)

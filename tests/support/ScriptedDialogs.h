@@ -62,6 +62,14 @@ public:
             value = text;
         return ok;
     }
+    // Answers the next of the program's own dialogs, which must be a `D`, with `work`.
+    template <class D> void Answer(std::function<int(D&)> work) {
+        answers.push_back([work = std::move(work)](QDialog& dialog) {
+            auto* typed = qobject_cast<D*>(&dialog);
+            EXPECT_NE(typed, nullptr);
+            return typed ? work(*typed) : int(QDialog::Rejected);
+        });
+    }
     int Exec(QDialog& dialog) override {
         dialogTitles << dialog.windowTitle();
         const std::function<int(QDialog&)> answer = Take(answers, {});

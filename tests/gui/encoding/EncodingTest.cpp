@@ -26,11 +26,7 @@ protected:
     }
     // Runs the command; `answer` works the dialog and gives its result.
     void Convert(std::function<int(TEncodingDlg&)> answer) {
-        dialogs->answers.push_back([answer](QDialog& dialog) {
-            auto* encoding = qobject_cast<TEncodingDlg*>(&dialog);
-            EXPECT_NE(encoding, nullptr);
-            return encoding ? answer(*encoding) : int(QDialog::Rejected);
-        });
+        dialogs->Answer(std::move(answer));
         Run("miCodePage");
         EXPECT_TRUE(dialogs->answers.empty());
     }

@@ -27,11 +27,7 @@ protected:
     }
     // Runs "Просмотр..."; `answer` works the preview and gives its result.
     void Preview(std::function<int(TPrintPreviewDlg&)> answer) {
-        dialogs->answers.push_back([answer](QDialog& dialog) {
-            auto* preview = qobject_cast<TPrintPreviewDlg*>(&dialog);
-            EXPECT_NE(preview, nullptr);
-            return preview ? answer(*preview) : int(QDialog::Rejected);
-        });
+        dialogs->Answer(std::move(answer));
         Run("actPrintPreview");
         EXPECT_TRUE(dialogs->answers.empty());
     }
