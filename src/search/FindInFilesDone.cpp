@@ -26,7 +26,7 @@ QString FailureMessage(const QList<TFailedFile>& failures) {
 
 } // namespace
 
-void FindInFilesDone(const TFindInFiles& run, const TResultPanel& panel, QWidget* owner) {
+void FindInFilesDone(TFindInFiles& run, const TResultPanel& panel, QWidget* owner) {
     if (panel.actFindFiles)
         panel.actFindFiles->setChecked(false);
     if (panel.dpResult)
@@ -35,7 +35,7 @@ void FindInFilesDone(const TFindInFiles& run, const TResultPanel& panel, QWidget
         panel.JvTabResult->setCurrentIndex(run.ReplaceMode() ? kReplaceInFilesTab
                                                              : kFindInFilesTab);
     if (TFileResultList* list = run.ReplaceMode() ? panel.vtReplaceInFiles : panel.vtFindInFiles)
-        list->Fill(run.Results());
+        list->Fill(run.TakeResults());
     if (!run.Failures().isEmpty())
         CurrentDialogs().Warning(owner, FailureMessage(run.Failures()));
 }

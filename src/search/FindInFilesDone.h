@@ -24,8 +24,8 @@ inline constexpr int kReplaceInFilesTab = 2;
 
 // The end of a run, normal or stopped: unchecks the command, shows the results panel on the
 // run's tab and fills that tab's list; the other list keeps its rows. Files that could not be
-// read or rewritten are named in a message owned by `owner`.
-void FindInFilesDone(const TFindInFiles& run, const TResultPanel& panel, QWidget* owner);
+// read or rewritten are named in a message owned by `owner`. The list takes the run's results.
+void FindInFilesDone(TFindInFiles& run, const TResultPanel& panel, QWidget* owner);
 
 // A hit in the editor: the caret to its line and column, the line brought to the middle of the
 // editor, and the focus to the editor.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <utility>
 
 // What to look for, where, and what to put in its place.
 struct TFindInFilesParams {
@@ -30,14 +31,19 @@ struct TFindInFilesParams {
 // them on disk, in the order of FolderWalk. A file that cannot be read is skipped; a rewritten
 // file is replaced atomically in its own encoding and permissions, and one that cannot be
 // written is left as it was. Both are listed in Failures and the run goes on. A file reached
-// by several links is rewritten once.
+// by several links is rewritten once. Each file's result is handed on as soon as it is known
+// (ResultAdded); a run made with KeepResults::No keeps none, so it needs no more memory for a
+// million hits than for one.
 class TFindInFiles : public QThread {
     Q_OBJECT
 public:
     // Minimum time between two Progress signals, so that reporting never slows the walk.
     static constexpr std::chrono::milliseconds kProgressInterval{40};
 
-    explicit TFindInFiles(const TFindInFilesParams& params, QObject* parent = nullptr);
+    enum class KeepResults { Yes, No };
+
+    explicit TFindInFiles(const TFindInFilesParams& params, QObject* parent = nullptr,
+                          KeepResults keep = KeepResults::Yes);
     // Stops the run and waits for it.
     ~TFindInFiles() override;
 
@@ -52,6 +58,8 @@ public:
     const QString& Folder() const { return m_folder; }
     const QStringList& Masks() const { return m_masks.Masks(); }
     const QList<TResultRec>& Results() const { return m_results; }
+    // The results, moved out of the run.
+    QList<TResultRec> TakeResults() { return std::exchange(m_results, {}); }
     const QList<TFailedFile>& Failures() const { return m_failures; }
     int TotalFound() const { return m_totalFound; }
     const QString& CurrentFile() const { return m_currentFile; }
@@ -60,7 +68,8 @@ signals:
     // The file last found to have a hit or a replacement (empty until the first) and the
     // running total; after examined files, at most once per kProgressInterval.
     void Progress(const QString& filePath, int total);
-    // A file's result, once it is added to Results(); on the running thread.
+    // A file's result, once it is added to Results() (when they are kept); on the running
+    // thread.
     void ResultAdded(const TResultRec& result);
 
 protected:
@@ -82,6 +91,7 @@ private:
     const QString m_folder; // ends with "/"
     const FileMasks m_masks;
     const TextSearch m_search;
+    const KeepResults m_keep;
     QList<TResultRec> m_results;
     QList<TFailedFile> m_failures;
     int m_totalFound = 0;
