@@ -1,0 +1,69 @@
+#include "core/text/CrLfText.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "support/Files.h"
+
+namespace {
+
+// How the editor loaded a file before it read pieces: decode, split the lines, join them again.
+QByteArray JoinedThroughLines(const QByteArray& bytes) {
+    return SplitLines(DecodeText(bytes).text).join(QStringLiteral("\r\n")).toUtf8();
+}
+
+// Texts whose line ends, characters and byte order mark fall on every side of a piece's end.
+std::vector<QByteArray> TextsAcrossPieces() {
+    constexpr qsizetype kPiece = qsizetype{64} << 10;
+    std::vector<QByteArray> texts{
+        "", "a", "a\n", "\r\n", "a\rb\r", "\xEF\xBB\xBF", "\xEF\xBB\xBFx\ny", "\n\n\r\r\n"};
+    const QByteArray tails[] = {"\r\nz", "\rz", "\nz", "\r", "ж\r\n", "€", "😀\n", "\r\r\n\n"};
+    for (qsizetype shift = 0; shift < 5; ++shift)
+        for (const QByteArray& tail : tails) {
+            QByteArray text(kPiece - shift, 'x');
+            for (qsizetype i = 100; i < text.size(); i += 100)
+                text[i] = '\n';
+            texts.push_back(text + tail + QByteArray(kPiece, 'y') + tail);
+        }
+    return texts;
+}
+
+} // namespace
+
+TEST(CrLfText, AFileReadInPiecesIsTheTextOfItsLinesJoinedWithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.php");
+    for (const QByteArray& bytes : TextsAcrossPieces()) {
+        WriteBytes(path, bytes);
+        const TEditorText text = ReadEditorText(path);
+        ASSERT_EQ(text.Utf8, JoinedThroughLines(bytes)) << bytes.left(40).toStdString();
+        EXPECT_EQ(text.Encoding, DecodeText(bytes).encoding);
+    }
+}
+
+TEST(CrLfText, AFileThatStopsBeingUtf8LateIsDecodedWholeInItsCodePage) {
+    QTemporaryDir dir;
+    // Valid UTF-8 for three pieces, then a windows-1251 "Аб" and a UTF-8 sequence cut short.
+    for (const QByteArray& tail : {QByteArray("\xC0\xE1\r\n"), QByteArray("\xD0")}) {
+        const QByteArray bytes = QByteArray(200000, 'x') + "\nж\n" + tail;
+        const QString path = WriteBytes(dir.filePath("cp.php"), bytes);
+        const TEditorText text = ReadEditorText(path);
+        EXPECT_EQ(text.Utf8, JoinedThroughLines(bytes));
+        EXPECT_EQ(text.Encoding, TextEncoding::ansi(kDefaultAnsiCodePage));
+    }
+
+    QBuffer buffer;
+    buffer.setData(QByteArray("ok\n\xFF"));
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const TCrLfRead read = ReadUtf8WithCrLf(buffer, buffer.size());
+    EXPECT_EQ(read.Result, TCrLfRead::Outcome::NotUtf8);
+    EXPECT_TRUE(read.Text.isEmpty());
+}
+
+TEST(CrLfText, AFileThatCannotBeReadThrows) {
+    QTemporaryDir dir;
+    EXPECT_THROW(ReadEditorText(dir.filePath("missing.php")), std::runtime_error);
+    EXPECT_THROW(ReadEditorText(dir.path()), std::runtime_error);
+}
