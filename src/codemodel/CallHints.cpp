@@ -9,13 +9,25 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 
 namespace {
 
-// The text from the start of the document to the caret (the only part the call-hint walks look
-// at).
-QString TextBeforeCaret(const TEditorPositions& positions) {
-    return positions.Text({{0, 0}, positions.Caret()});
+// The call-hint walks look back from the caret over this many lines at most: a call is written
+// on a few, and a large text is never copied whole for a keystroke.
+constexpr int kCallLines = 200;
+
+// The text the call-hint walks look at: from the start of a line kCallLines above the caret (or
+// of the document) to the caret.
+struct TTextBeforeCaret {
+    QString Text;
+    int FirstLine = 0;
+};
+
+TTextBeforeCaret TextBeforeCaret(const TEditorPositions& positions) {
+    const TTextPosition caret = positions.Caret();
+    const int first = std::max(caret.Line - kCallLines, 0);
+    return {positions.Text({{first, 0}, caret}), first};
 }
 
 } // namespace
@@ -75,20 +87,22 @@ bool TCallHints::Showing() const {
 
 void TCallHints::Show(QsciScintilla& editor) {
     const TEditorPositions positions(editor);
-    const QString text = TextBeforeCaret(positions);
-    const auto call = FindCallAtCaret(text, text.size());
+    const TTextBeforeCaret before = TextBeforeCaret(positions);
+    const auto call = FindCallAtCaret(before.Text, before.Text.size());
     if (!call)
         return;
     const auto signature = m_vocabulary.FindSignature(call->Name);
     if (!signature)
         return;
-    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call->ArgumentPos));
+    TTextPosition argument = TTextPositions(before.Text).FromUtf16(call->ArgumentPos);
+    argument.Line += before.FirstLine;
+    const QPoint at = positions.ScreenPoint(argument);
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
     Update(editor);
 }
 
 void TCallHints::Update(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(TEditorPositions(editor));
+    const QString text = TextBeforeCaret(TEditorPositions(editor)).Text;
     if (const auto argument = ArgumentAtCaret(text, text.size()))
         m_paramHint->SetCurrentParam(*argument);
     else

@@ -76,7 +76,9 @@ void Bookmarks::ToggleBookmarkN(int n) {
 }
 
 bool Bookmarks::IsBookmarkSet(int n) const {
-    return n >= 0 && n < kBookmarkSlotCount && Places()[n].has_value();
+    // The editor finds a marker's line by looking through every line: only this one's is asked.
+    return n >= 0 && n < kBookmarkSlotCount && m_slots[n].handle >= 0 &&
+           m_editor->markerLine(m_slots[n].handle) >= 0;
 }
 
 void Bookmarks::GotoBookmarkN(int n) {

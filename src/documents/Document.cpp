@@ -2,12 +2,14 @@
 
 #include "core/syntax/DocumentTypes.h"
 #include "core/text/AtomicFile.h"
+#include "core/text/CrLfText.h"
 #include "documents/Bookmarks.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/EditorPositions.h"
 #include "documents/InsertOperations.h"
+#include "documents/aids/BackgroundStyling.h"
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
 #include "documents/aids/MarkedLines.h"
@@ -30,6 +32,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     m_selectionMode = new SelectionModeKeeper(Editor);
     m_marks = new MarkedLines(Editor);
     m_brackets = new BracketHighlight(Editor, owner.Syntax());
+    m_styling = new BackgroundStyling(Editor);
     m_link = new CtrlHoverLink(Editor, owner.Syntax());
     ApplyOptions();
     // A new document is PHP until a file's name says otherwise.
@@ -61,21 +64,27 @@ void TDocument::InsertText(const QString& text) {
 }
 
 void TDocument::Refresh() {
-    Editor->recolor();
+    // The editor styles the text again, and with it the fold regions, from wherever the text or
+    // the highlighter changed, as it paints. Styling the whole text here would hold up every edit
+    // of a large one.
     Editor->viewport()->update();
 }
 
 void TDocument::LoadFromFile(const QString& fileName) {
     if (const int type = DocumentTypeOfFileName(fileName); type != PlainTextType)
         ApplyHighlighter(m_owner.Syntax(), *Editor, type);
-    const DecodedText decoded = ReadTextFile(fileName, m_owner.AnsiCodePage());
-    Encoding = decoded.encoding;
-    // Lines end with CR LF inside the editor whatever the file had, as a save writes them.
-    const QStringList lines = SplitLines(decoded.text);
-    Editor->setText(lines.join(QStringLiteral("\r\n")));
+    // Lines end with CR LF inside the editor whatever the file had, as a save writes them. The
+    // bytes go to the editor as they are: a large file never becomes lines of text on the way.
+    const TEditorText text = ReadEditorText(fileName, m_owner.AnsiCodePage());
+    Encoding = text.Encoding;
+    // Not kept for undo: the undo history starts empty after a load.
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.Utf8.constData());
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     Editor->setModified(false);
     Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     Editor->setCursorPosition(0, 0);
+    m_styling->Start();
     SetFileName(fileName);
     HasFile = true;
     Refresh();

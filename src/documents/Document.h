@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class BackgroundStyling;
 class BracketHighlight;
 class Bookmarks;
 class CtrlHoverLink;
@@ -115,5 +116,6 @@ private:
     SelectionModeKeeper* m_selectionMode = nullptr;
     MarkedLines* m_marks = nullptr;
     BracketHighlight* m_brackets = nullptr;
+    BackgroundStyling* m_styling = nullptr;
     CtrlHoverLink* m_link = nullptr;
 };
