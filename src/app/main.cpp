@@ -27,19 +27,20 @@ QString ResolveHome(const CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareWebEngine();
     KestruneApplication application(argc, argv);
     const CommandLine commandLine = ParseCommandLine(application.arguments());
     const QString home = ResolveHome(commandLine);
 
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
+    // Decided before anything else is made: a later start only hands its file over.
     SingleInstance instance(home);
     if (!instance.TryBecomeFirst()) {
         instance.HandOff(file);
         return 0;
     }
 
+    PrepareWebEngine();
     const std::unique_ptr<TApp> app = BuildApp({home, file});
     QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);

@@ -3,8 +3,8 @@
 #include "core/run/PreviewFile.h"
 #include "core/settings/Options.h"
 #include "run/CheckedLineMarks.h"
-#include "run/CodePreviewDlg.h"
 #include "run/DebugList.h"
+#include "run/PreviewWindow.h"
 #include "run/RunProgress.h"
 #include "ui/Dialogs.h"
 
@@ -116,7 +116,14 @@ bool RunController::RunExternal(const QString& documentPath) {
 }
 
 void RunController::ShowPreview(const Output& output) {
-    auto* preview = new TCodePreviewDlg(m_mainWindow);
+    QString error;
+    TPreviewWindow* preview = CreatePreviewWindow(m_mainWindow, error);
+    if (!preview) {
+        QFile::remove(output.File);
+        CurrentDialogs().Error(
+            m_mainWindow, QStringLiteral("Не удалось загрузить встроенный браузер: %1").arg(error));
+        return;
+    }
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     // Closing the window, or the main window taking it down, ends the output file's life.

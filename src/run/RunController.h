@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QsciScintilla;
 class QWidget;
 class RunProgress;
 class TClock;
 class TOptions;
-class TCodePreviewDlg;
 class TDebugList;
 
 // What a run needs from the settings, read afresh for every command.
@@ -65,7 +65,7 @@ signals:
     // The host shows the results panel with "Отладка" selected.
     void CheckFinished();
     // The preview window of a run, open.
-    void PreviewOpened(TCodePreviewDlg* preview);
+    void PreviewOpened(QDialog* preview);
     // A run or check has ended and its result is shown.
     void RunFinished();
 
