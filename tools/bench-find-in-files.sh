@@ -35,7 +35,8 @@ bytes=$(du -sm "$tree" | cut -f1)
 echo "tree: $tree, $files files, $bytes MB; text: $text"
 cd "$tree/.."
 name=$(basename "$tree")
-run() { hyperfine -N -i --warmup 2 --runs "${RUNS:-10}" --style basic "$@"; }
+# Output goes through a pipe: writing to /dev/null, grep would stop at its first hit.
+run() { hyperfine -N -i --output=pipe --warmup 2 --runs "${RUNS:-10}" --style basic "$@"; }
 run -n "kestrune-cli find *.php" "$cli find $name $text --match-case --masks *.php --subdirs" \
   -n "grep -rnF *.php" "grep -rnF --include=*.php $text $name" \
   -n "rg -j1 *.php" "rg -j1 -uuu -nF --column -g *.php $text $name" \
