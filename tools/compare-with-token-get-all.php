@@ -4,6 +4,11 @@
 // a file must appear in the parser's lists of `kestrune-cli model FILE` with the same name, line
 // and name position. Functions and classes declared inside function bodies, and the methods of
 // anonymous classes, are counted apart: the model does not look for them by design.
+// For what is found, nothing may be missing and nothing invented: the parameters of each
+// function and method (names and declared types, in order), the constants and enum cases of
+// each class (names and lines, in order), the namespace of each class and function, the
+// top-level const constants and imports (use) of the file, and its includes whose path is built
+// from its folder (__DIR__ . '/x.php', dirname(__FILE__) . ..., dirname(__DIR__) . ...).
 //
 // Usage: php tools/compare-with-token-get-all.php [--cli PATH] [--verbose] DIR|FILE...
 // Exit status 0 when nothing is missing and every run of the command line ended cleanly.
@@ -43,12 +48,243 @@ function is_name_token($token): bool {
     return is_array($token) && preg_match('/^[A-Za-z_\x80-\xff][A-Za-z0-9_\x80-\xff]*$/', $token[1]);
 }
 
-// Declarations found by the tokenizer: [kind, name, line, byte offset of the name, class name].
+
+function token_id($t) {
+    return is_array($t) ? $t[0] : $t;
+}
+
+function token_text($t): string {
+    return is_array($t) ? $t[1] : $t;
+}
+
+// The parameters of the list opening at token $open: [[name, type], ...]; the type as written,
+// comments left out and every run of blanks made one space.
+function read_params(array $tokens, int $open): array {
+    $params = [];
+    $depth = 0;
+    $item = [];
+    $attribute = 0;
+    for ($k = $open + 1; $k < count($tokens); $k++) {
+        $t = $tokens[$k];
+        $id = token_id($t);
+        if ($attribute > 0) {
+            if ($id === '[' || $id === T_ATTRIBUTE) {
+                $attribute++;
+            } elseif ($id === ']') {
+                $attribute--;
+            }
+            continue;
+        }
+        if ($id === T_ATTRIBUTE) {
+            $attribute = 1;
+            $item[] = ' ';
+            continue;
+        }
+        if ($depth === 0 && ($id === ',' || $id === ')')) {
+            if ($item) {
+                $param = param_of($item);
+                if ($param) {
+                    $params[] = $param;
+                }
+            }
+            $item = [];
+            if ($id === ')') {
+                break;
+            }
+            continue;
+        }
+        if (in_array($id, ['(', '[', '{', T_CURLY_OPEN, T_DOLLAR_OPEN_CURLY_BRACES], true)) {
+            $depth++;
+        } elseif (in_array($id, [')', ']', '}'], true)) {
+            $depth--;
+        }
+        $item[] = $t;
+    }
+    return $params;
+}
+
+function param_of(array $item): ?array {
+    $type = '';
+    foreach ($item as $t) {
+        $id = token_id($t);
+        if ($id === T_VARIABLE) {
+            $type = trim(preg_replace('/\s+/', ' ', $type));
+            // Text that is no type (in code PHP would refuse) gives none.
+            return [substr($t[1], 1), preg_match('/^[\w\\\\?|&()\x80-\xff ]*$/', $type) ? $type : ''];
+        }
+        if (in_array($id, [T_COMMENT, T_DOC_COMMENT, T_WHITESPACE], true) || $t === ' ') {
+            $type .= ' ';
+        } elseif (!in_array($id, [T_PUBLIC, T_PROTECTED, T_PRIVATE, T_READONLY, T_ELLIPSIS,
+            T_AMPERSAND_FOLLOWED_BY_VAR_OR_VARARG], true)) {
+            $type .= token_text($t);
+        }
+    }
+    return null;
+}
+
+// The names declared by the const or case at token $k, up to its ";".
+function read_constant_names(array $tokens, int $k): array {
+    $names = [];
+    $depth = 0;
+    $last = null;
+    $inValue = false;
+    for ($k++; $k < count($tokens); $k++) {
+        $t = $tokens[$k];
+        $id = token_id($t);
+        if ($depth === 0 && $id === ';') {
+            if (!$inValue && $last !== null) {
+                $names[] = $last; // a case without a value
+            }
+            break;
+        }
+        if (in_array($id, ['(', '[', '{'], true)) {
+            $depth++;
+        } elseif (in_array($id, [')', ']', '}'], true)) {
+            $depth--;
+        } elseif ($depth > 0) {
+            continue;
+        } elseif ($id === '=') {
+            if (!$inValue && $last !== null) {
+                $names[] = $last;
+            }
+            $inValue = true;
+        } elseif ($id === ',') {
+            $inValue = false;
+            $last = null;
+        } elseif (!$inValue && is_array($t) && !in_array($id, [T_WHITESPACE, T_COMMENT, T_DOC_COMMENT], true)) {
+            $last = $t[1];
+        }
+    }
+    return $names;
+}
+
+// The imports of the use statement at token $k: ["kind name alias", ...].
+function read_imports(array $tokens, int $k): array {
+    $imports = [];
+    $kind = 'class';
+    $prefix = '';
+    $name = null;
+    $alias = null;
+    $itemKind = null;
+    $flush = function () use (&$imports, &$name, &$alias, &$kind, &$itemKind, &$prefix) {
+        if ($name !== null) {
+            $full = ltrim($prefix . $name, '\\');
+            $short = $alias ?? substr($full, (int)strrpos('\\' . $full, '\\'));
+            $imports[] = ($itemKind ?? $kind) . " $full $short";
+        }
+        $name = $alias = $itemKind = null;
+    };
+    $afterAs = false;
+    for ($k++; $k < count($tokens); $k++) {
+        $t = $tokens[$k];
+        $id = token_id($t);
+        if (in_array($id, [T_WHITESPACE, T_COMMENT, T_DOC_COMMENT], true)) {
+            continue;
+        }
+        if ($id === T_FUNCTION || $id === T_CONST) {
+            if ($prefix === '' && $name === null && !$imports) {
+                $kind = $id === T_FUNCTION ? 'function' : 'const';
+            } else {
+                $itemKind = $id === T_FUNCTION ? 'function' : 'const';
+            }
+        } elseif ($id === T_AS) {
+            $afterAs = true;
+        } elseif (in_array($id, [T_STRING, T_NAME_QUALIFIED, T_NAME_FULLY_QUALIFIED], true)) {
+            if ($afterAs) {
+                $alias = $t[1];
+                $afterAs = false;
+            } else {
+                $name = $t[1];
+            }
+        } elseif ($id === T_NS_SEPARATOR) {
+            $prefix = $name . '\\';
+            $name = null;
+        } elseif ($id === ',' || $id === '}') {
+            $flush();
+        } elseif ($id === ';') {
+            $flush();
+            break;
+        }
+    }
+    return $imports;
+}
+
+// The include at token $k when its path is built from the file's folder: the path relative to
+// that folder, or null.
+function folder_include(array $tokens, int $k): ?string {
+    $code = [];
+    for ($k++; $k < count($tokens); $k++) {
+        $t = $tokens[$k];
+        if (in_array(token_id($t), [T_WHITESPACE, T_COMMENT, T_DOC_COMMENT], true)) {
+            continue;
+        }
+        $code[] = $t;
+        if ($t === ';') {
+            break;
+        }
+    }
+    $i = 0;
+    $open = 0;
+    while (($code[$i] ?? null) === '(') {
+        $open++;
+        $i++;
+    }
+    $up = 0;
+    $id = token_id($code[$i] ?? null);
+    if ($id === T_DIR) {
+        $i++;
+    } elseif ($id === T_STRING && strtolower($code[$i][1]) === 'dirname' && ($code[$i + 1] ?? null) === '(') {
+        $of = token_id($code[$i + 2] ?? null);
+        if ($of !== T_FILE && $of !== T_DIR) {
+            return null;
+        }
+        $levels = 1;
+        $i += 3;
+        if (($code[$i] ?? null) === ',') {
+            if (token_id($code[$i + 1] ?? null) !== T_LNUMBER) {
+                return null;
+            }
+            $levels = (int)$code[$i + 1][1];
+            $i += 2;
+        }
+        if (($code[$i] ?? null) !== ')' || $levels < 1) {
+            return null;
+        }
+        $i++;
+        $up = $levels - ($of === T_FILE ? 1 : 0);
+    } else {
+        return null;
+    }
+    if (($code[$i] ?? null) !== '.' || token_id($code[$i + 1] ?? null) !== T_CONSTANT_ENCAPSED_STRING) {
+        return null;
+    }
+    $literal = $code[$i + 1][1];
+    $path = substr($literal, 1, -1);
+    if (!preg_match('~^[/\\\\][^\s$]+$~', $path) || $path[0] !== '/' && $path[0] !== '\\') {
+        return null;
+    }
+    $i += 2;
+    for (; $open > 0 && ($code[$i] ?? null) === ')'; $open--) {
+        $i++;
+    }
+    if ($open > 0 || ($code[$i] ?? null) !== ';') {
+        return null;
+    }
+    return str_repeat('../', $up) . substr($path, 1);
+}
+
+// Declarations found by the tokenizer: [kind, name, line, byte offset of the name, class name,
+// details]; details are the parameters of a function or method, the namespace and constants of
+// a class. Also the file's top-level const names, imports and folder includes.
 function declarations(string $text): array {
     $tokens = token_get_all($text);
     $found = [];
-    $scopes = [];    // 'class', 'anonymous', 'function' or 'block' per open brace
+    $consts = [];    // top-level const: [name, line]
+    $imports = [];   // "kind name alias"
+    $includes = [];  // folder includes: path relative to the file's folder
+    $scopes = [];    // ['class', name, offset, kind, index of $found], 'anonymous', 'function' or 'block' per open brace
     $pending = null; // what the next "{" opens
+    $namespace = '';
     $offset = 0;
     $previous = null; // last token that is not whitespace or a comment
     $skip = [T_WHITESPACE, T_COMMENT, T_DOC_COMMENT];
@@ -70,24 +306,25 @@ function declarations(string $text): array {
         }
         $inFunction = in_array('function', $scopes, true);
         $classes = array_values(array_filter($scopes, fn($s) => is_array($s) || $s === 'anonymous'));
+        $topLevel = !$inFunction && !$classes;
+        $inner = end($scopes);
         if (in_array($id, [T_CLASS, T_INTERFACE, T_TRAIT, T_ENUM], true)
             && !(is_array($previous) && in_array($previous[0], [T_DOUBLE_COLON, T_NEW], true))) {
             $n = $next($k);
             if ($n < $count && is_name_token($tokens[$n])) {
                 $name = $tokens[$n][1];
                 $kind = $inFunction ? 'nested class' : 'class';
-                $found[] = [$kind, $name, $t[2], $offsets[$n], null];
-                $pending = ['class', $name, $offsets[$n]];
+                $found[] = [$kind, $name, $t[2], $offsets[$n], null, ['namespace' => $namespace, 'constants' => []]];
+                $pending = ['class', $name, $offsets[$n], $id, count($found) - 1];
             }
         } elseif ($id === T_CLASS) {
             $pending = 'anonymous';
         } elseif ($id === T_FUNCTION) {
             $n = $next($k);
-            if ($n < $count && $tokens[$n] === '&') {
+            if ($n < $count && token_id($tokens[$n]) === T_AMPERSAND_NOT_FOLLOWED_BY_VAR_OR_VARARG) {
                 $n = $next($n);
             }
             if ($n < $count && is_name_token($tokens[$n]) && $tokens[$next($n)] === '(') {
-                $inner = end($scopes);
                 if ($inFunction) {
                     $kind = 'nested function';
                 } elseif (is_array($inner) && $inner[0] === 'class') {
@@ -98,9 +335,40 @@ function declarations(string $text): array {
                     $kind = 'function';
                 }
                 $owner = is_array($inner) && $inner[0] === 'class' ? $inner : null;
-                $found[] = [$kind, $tokens[$n][1], $t[2], $offsets[$n], $owner];
+                $details = ['namespace' => $namespace, 'params' => read_params($tokens, $next($n))];
+                $found[] = [$kind, $tokens[$n][1], $t[2], $offsets[$n], $owner, $details];
             }
             $pending = 'function';
+        } elseif ($id === T_NAMESPACE && $topLevel) {
+            $n = $next($k);
+            $nid = token_id($tokens[$n] ?? null);
+            if (in_array($nid, [T_STRING, T_NAME_QUALIFIED], true)) {
+                $namespace = $tokens[$n][1];
+            } elseif ($nid === '{') {
+                $namespace = '';
+            }
+        } elseif ($id === T_CONST && is_array($inner) && $inner[0] === 'class') {
+            foreach (read_constant_names($tokens, $k) as $name) {
+                $found[$inner[4]][5]['constants'][] = [$name, $t[2]];
+            }
+        } elseif ($id === T_CASE && is_array($inner) && $inner[0] === 'class' && $inner[3] === T_ENUM) {
+            foreach (read_constant_names($tokens, $k) as $name) {
+                $found[$inner[4]][5]['constants'][] = [$name, $t[2]];
+            }
+        } elseif ($id === T_CONST && $topLevel) {
+            foreach (read_constant_names($tokens, $k) as $name) {
+                $consts[] = [$name, $t[2]];
+            }
+        } elseif ($id === T_USE && $topLevel && $previous !== ')') {
+            array_push($imports, ...read_imports($tokens, $k));
+            while ($k + 1 < $count && $tokens[$k + 1] !== ';') {
+                $k++; // the kinds "function" and "const" inside it declare nothing
+            }
+        } elseif (in_array($id, [T_INCLUDE, T_INCLUDE_ONCE, T_REQUIRE, T_REQUIRE_ONCE], true) && $topLevel) {
+            $path = folder_include($tokens, $k);
+            if ($path !== null && !in_array($path, $includes, true)) {
+                $includes[] = $path;
+            }
         } elseif ($id === '{' || $id === T_CURLY_OPEN || $id === T_DOLLAR_OPEN_CURLY_BRACES) {
             $scopes[] = $id === '{' && $pending !== null ? $pending : 'block';
             $pending = null;
@@ -111,7 +379,7 @@ function declarations(string $text): array {
         }
         $previous = $t;
     }
-    return $found;
+    return ['found' => $found, 'consts' => $consts, 'imports' => $imports, 'includes' => $includes];
 }
 
 function run_model(string $cli, string $file, ?string &$error): ?array {
@@ -159,8 +427,36 @@ foreach ($roots as $root) {
 }
 sort($files);
 
+// Counts one comparison of a detail: what the tokenizer found against what the model has.
+function compare_detail(array &$counts, array &$problems, string $what, string $where, array $expected, array $actual): void {
+    $e = array_map('json_encode', $expected);
+    $a = array_map('json_encode', $actual);
+    $missing = array_diff($e, $a);
+    $invented = array_diff($a, $e);
+    $counts[$what]['found'] = ($counts[$what]['found'] ?? 0) + count($e);
+    $counts[$what]['missing'] = ($counts[$what]['missing'] ?? 0) + count($missing);
+    $counts[$what]['invented'] = ($counts[$what]['invented'] ?? 0) + count($invented);
+    // The same entries in another order differ too.
+    if (!$missing && !$invented && $e !== $a) {
+        $counts[$what]['order'] = ($counts[$what]['order'] ?? 0) + 1;
+        $problems[] = "$where: $what in another order";
+    }
+    foreach ($missing as $m) {
+        $problems[] = "$where: $what missing $m";
+    }
+    foreach ($invented as $i) {
+        $problems[] = "$where: $what invented $i";
+    }
+}
+
+// The text between two 1-based character positions of the model.
+function model_text(string $text, int $from, int $length): string {
+    return mb_substr($text, $from - 1, $length, 'UTF-8');
+}
+
 $counts = [];
 $missing = [];
+$problems = [];
 $failures = [];
 $bytes = 0;
 $started = microtime(true);
@@ -173,29 +469,60 @@ foreach ($files as $file) {
         $failures[] = "$file: $error";
         continue;
     }
-    foreach (declarations($text) as [$kind, $name, $line, $offset, $owner]) {
+    $found = declarations($text);
+    foreach ($found['found'] as [$kind, $name, $line, $offset, $owner, $details]) {
         $counts[$kind]['found'] = ($counts[$kind]['found'] ?? 0) + 1;
         if (!in_array($kind, ['class', 'method', 'function'], true)) {
             continue;
         }
         $pos = char_pos($text, $offset);
+        $element = null;
         if ($kind === 'class') {
-            $ok = has($model['classes'], $name, $line, $pos) !== null;
+            $element = has($model['classes'], $name, $line, $pos);
         } elseif ($kind === 'function') {
-            $ok = has($model['functions'], $name, $line, $pos) !== null;
+            $element = has($model['functions'], $name, $line, $pos);
         } else {
             $classes = array_filter($model['classes'], fn($c) => $c['name'] === $owner[1]
                 && $c['namePos'] === char_pos($text, $owner[2]));
-            $ok = false;
             foreach ($classes as $class) {
-                $ok = $ok || has($class['functions'], $name, $line, $pos) !== null;
+                $element = $element ?? has($class['functions'], $name, $line, $pos);
             }
         }
+        $ok = $element !== null;
         $counts[$kind][$ok ? 'matched' : 'missing'] = ($counts[$kind][$ok ? 'matched' : 'missing'] ?? 0) + 1;
         if (!$ok) {
             $missing[] = "$file:$line: $kind $name";
+            continue;
+        }
+        $where = "$file:$line: $kind $name";
+        if ($kind !== 'method') {
+            compare_detail($counts, $problems, 'namespace', $where, [$details['namespace']], [$element['namespace']]);
+        }
+        if ($kind === 'class') {
+            compare_detail($counts, $problems, 'class constant or case', $where, $details['constants'],
+                array_map(fn($c) => [$c['name'], $c['line']], $element['constants']));
+        } else {
+            compare_detail($counts, $problems, 'parameter', $where, $details['params'],
+                array_map(fn($p) => [$p['name'], $p['type']], $element['params']));
         }
     }
+    $consts = [];
+    foreach ($model['defines'] as $define) {
+        if (strcasecmp(model_text($text, $define['start'], 5), 'const') === 0) {
+            $consts[] = [$define['name'], $define['line']];
+        }
+    }
+    compare_detail($counts, $problems, 'top-level const', $file, $found['consts'], $consts);
+    compare_detail($counts, $problems, 'import (use)', $file, $found['imports'],
+        array_map(fn($u) => "{$u['kind']} {$u['name']} {$u['alias']}", $model['uses']));
+    $includes = [];
+    foreach ($model['includes'] as $include) {
+        $head = model_text($text, $include['start'], $include['namePos'] - $include['start']);
+        if (stripos($head, '__dir__') !== false || stripos($head, 'dirname') !== false) {
+            $includes[] = $include['name'];
+        }
+    }
+    compare_detail($counts, $problems, 'folder include', $file, $found['includes'], $includes);
 }
 $seconds = microtime(true) - $started;
 
@@ -209,13 +536,22 @@ foreach (['class', 'method', 'function'] as $kind) {
 foreach (['nested function', 'nested class', 'anonymous class method'] as $kind) {
     printf("%-24s found %6d  not looked for by design\n", $kind, $counts[$kind]['found'] ?? 0);
 }
+foreach (['parameter', 'class constant or case', 'namespace', 'top-level const', 'import (use)', 'folder include'] as $what) {
+    $c = $counts[$what] ?? [];
+    printf("%-24s found %6d  missing %d  invented %d  out of order %d\n", $what, $c['found'] ?? 0,
+        $c['missing'] ?? 0, $c['invented'] ?? 0, $c['order'] ?? 0);
+}
 foreach ($failures as $line) {
     echo "FAILED $line\n";
 }
-foreach (array_slice($missing, 0, $verbose ? count($missing) : 40) as $line) {
+$shown = $verbose ? PHP_INT_MAX : 40;
+foreach (array_slice($missing, 0, $shown) as $line) {
     echo "MISSING $line\n";
 }
-if (!$verbose && count($missing) > 40) {
-    echo "... and " . (count($missing) - 40) . " more (--verbose lists all)\n";
+foreach (array_slice($problems, 0, $shown) as $line) {
+    echo "DIFFERS $line\n";
 }
-exit($failures || $missing ? 1 : 0);
+if (!$verbose && count($missing) + count($problems) > 80) {
+    echo "... and more (--verbose lists all)\n";
+}
+exit($failures || $missing || $problems ? 1 : 0);

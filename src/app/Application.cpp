@@ -1,23 +1,52 @@
 #include "app/Application.h"
 
-#include "ui/Dialogs.h"
+#include "diagnostics/ThrowAddress.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own Russian translations (the standard dialogs, buttons and the browser's menus), where
+// the system has them.
+void InstallQtTranslations(QObject* owner) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    for (const char* catalog : {"qtbase", "qtwebengine"}) {
+        auto* translator = new QTranslator(owner);
+        if (translator->load(russian, QLatin1String(catalog), QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+} // namespace
 
 KestruneApplication::KestruneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kestrune"));
     setApplicationDisplayName(QStringLiteral("Kestrune"));
+    InstallQtTranslations(this);
+    setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
 }
 
 bool KestruneApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        CurrentDialogs().Error(activeWindow(), QString::fromStdString(error.what()));
+        Report(QString::fromStdString(error.what()));
     } catch (...) {
-        CurrentDialogs().Error(activeWindow(), QStringLiteral("Неизвестная ошибка"));
+        Report(QStringLiteral("Неизвестная ошибка"));
     }
     return false;
+}
+
+void KestruneApplication::Report(const QString& message) {
+    if (Errors.Show(activeWindow(), message, LastThrowAddress()) ==
+        TErrorReporter::Outcome::Terminate)
+        QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

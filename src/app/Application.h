@@ -1,13 +1,21 @@
 #pragma once
 
+#include "diagnostics/ErrorReporter.h"
+
 #include <QApplication>
 
-// The application object: every exception that escapes an event handler is shown to the user
-// and the program goes on.
+// The application object: Qt's own dialogs and buttons speak Russian, and every exception that
+// escapes an event handler is shown in the error report dialog and the program goes on, unless
+// the user chooses to end it there.
 class KestruneApplication : public QApplication {
 public:
     KestruneApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    TErrorReporter Errors;
+
+private:
+    void Report(const QString& message);
 };
 
 // Parsed command line: `kestrune [--home DIR] [FILE ...]`; only the first file counts.

@@ -5,14 +5,28 @@
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
 #include "core/Clock.h"
+#include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
+#include "core/workspace/History.h"
+#include "core/workspace/Preparations.h"
+#include "core/workspace/Project.h"
+#include "core/workspace/WorkingSet.h"
+#include "diagnostics/HelpWiring.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "encoding/EncodingWiring.h"
+#include "print/PrintWiring.h"
 #include "run/RunWiring.h"
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
 #include "ui/App.h"
+#include "workspace/ExplorerWiring.h"
+#include "workspace/HistoryWiring.h"
+#include "workspace/PreparationsWiring.h"
+#include "workspace/ProjectWiring.h"
+#include "workspace/WindowLayout.h"
+#include "workspace/WorkingSetWiring.h"
 
 namespace {
 
@@ -41,11 +55,20 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Syntax = std::make_unique<TSyntax>(app->Home);
     app->MainForm = std::make_unique<TMainForm>(*app);
     TMainForm& window = *app->MainForm;
-    app->Options = std::make_unique<TOptions>(app->HomePath(QStringLiteral("Settings.ini")),
-                                              PlacerFor(window));
+    const QString settingsPath = app->HomePath(QStringLiteral("Settings.ini"));
+    app->Options = std::make_unique<TOptions>(settingsPath, PlacerFor(window));
+    app->History = std::make_unique<THistory>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
+    // The saved layout is in place before the window is first shown.
+    app->WorkingSets =
+        std::make_unique<TWorkingSet>(app->Home, settingsPath, LayoutKeeperFor(window));
+    app->Project = std::make_unique<TProject>();
+    app->Preparations =
+        std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
+    app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
+                                                  CodePageNumber(app->Options->AnsiCodePage));
 
     WireSettings(*app);
     window.AttachDocuments();
@@ -56,6 +79,14 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
         startMessages << warning;
     WireRun(*app);
     WireSearch(*app);
+    WireHistory(*app);
+    WireWorkingSets(*app);
+    WireProjects(*app);
+    WirePreparations(*app);
+    WireExplorer(*app, setup.ExplorerFolder.isEmpty() ? app->Home : setup.ExplorerFolder);
+    WireHelp(*app);
+    WireEncoding(*app);
+    WirePrint(*app);
     window.OnFirstShow(setup.CommandLineFile, startMessages);
     return app;
 }

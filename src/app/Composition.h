@@ -13,6 +13,8 @@ struct TAppSetup {
     QString CommandLineFile{};
     // The clock of the timed rules; the system's monotonic clock when null.
     const TClock* Clock = nullptr;
+    // The folder the file explorer starts in; the program home when empty.
+    QString ExplorerFolder{};
 };
 
 // The composition root: creates the stores in their order, the main window, and wires every

@@ -9,6 +9,8 @@
 #include "core/settings/Options.h"
 #include "core/text/TextCodec.h"
 #include "core/text/TextPosition.h"
+#include "core/workspace/History.h"
+#include "core/workspace/WorkingSet.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/App.h"
@@ -27,6 +29,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -78,32 +81,50 @@ void TMainForm::OnFirstShow(const QString& file, const QStringList& messages) {
 }
 
 void TMainForm::FormShow() {
+    for (const QString& message : std::exchange(m_firstShowMessages, {}))
+        CurrentDialogs().Warning(this, message);
     if (!m_firstShowFile.isEmpty())
         m_app.Documents->OpenFile(QFileInfo(m_firstShowFile).absoluteFilePath());
-    // Messages of the start come over the window, once it is on the screen.
-    if (!m_firstShowMessages.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& message : std::exchange(m_firstShowMessages, {}))
-                CurrentDialogs().Warning(this, message);
-        });
 }
 
 void TMainForm::FormClose() {
     if (std::exchange(m_closed, true) || !m_app.Options)
         return;
-    try {
-        m_app.Options->SaveOnExit();
-    } catch (const IniFileError& error) {
-        CurrentDialogs().Error(this, QString::fromStdString(error.what()));
-    }
+    // Each store writes even when another was refused; one refused file is reported once.
+    QStringList refused;
+    const auto write = [&refused](const auto& store) {
+        try {
+            if (store)
+                store->SaveOnExit();
+        } catch (const IniFileError& error) {
+            if (const QString message = QString::fromStdString(error.what());
+                !refused.contains(message))
+                refused << message;
+        }
+    };
+    write(m_app.Options);
+    write(m_app.History);
+    write(m_app.WorkingSets);
+    for (const QString& message : refused)
+        CurrentDialogs().Error(this, message);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
+    // The start's messages, and the opening of its file with the message a missing one brings,
+    // wait until the window is on the screen, so that they come over it instead of alone.
+    if (!std::exchange(m_shown, true))
+        windowHandle()->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Once the window has painted itself.
+        QTimer::singleShot(0, this, &TMainForm::FormShow);
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm::event(QEvent* event) {

@@ -40,7 +40,7 @@ public:
     // Follows the document set of the application object: status bar, dropped files, automatic
     // closing brackets, the editor menu.
     void AttachDocuments();
-    // `file` opens, and `messages` show, once the window is first shown.
+    // `messages` show, and then `file` opens, once the window is first on the screen.
     void OnFirstShow(const QString& file, const QStringList& messages);
 
     // A later start handed this path over: open it and come to the front.
@@ -52,8 +52,9 @@ public:
     void InsertDroppedFile();
     void InsertDroppedFileName();
 
-    // The writes of the end of a session (window placement, search settings); a refused write is
-    // reported. Runs once, when the window closes or, failing that, when it is freed.
+    // The writes of the end of a session (window placement, search settings, recent files, the
+    // working set and its layout); a refused write is reported. Runs once, when the window
+    // closes or, failing that, when it is freed.
     void FormClose();
 
     // pmViewToolBar, the context menu of the toolbars and panels.
@@ -61,6 +62,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -3,6 +3,7 @@
 #include "ui/Commands.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,7 +22,10 @@ void AddFileEntries(TCommands& c) {
     c.AddMenu("miTemplates", "Новый из шаблонов", R::Always, {}, "document-new-from-template");
     c.AddMenu("miExport", "Экспорт", R::Always, {"actExportRtf", "actExportHtml"},
               "document-export");
-    c.AddMenu("smiHistory", "История", R::Always, {}, "document-open-recent");
+    // The recent files go before the separator when the submenu opens.
+    c.AddItem("miClearHistory", "Очистить историю", R::Always, TCheckRule::None,
+              "edit-clear-history");
+    c.AddMenu("smiHistory", "История", R::Always, {"-", "miClearHistory"}, "document-open-recent");
 }
 
 void AddEditEntries(TCommands& c) {
@@ -84,10 +88,11 @@ void AddViewEntries(TCommands& c) {
 
 void AddWindowAndHelpEntries(TCommands& c) {
     c.AddMenu("miOpenForms", "Открытые формы", R::Always, {}, "window");
-    c.AddItem("miHelpPHP", "Справка PHP");
-    c.AddItem("miHelpHTM", "Справка HTML");
+    // Ctrl+F3 stays with "Предыдущее": a key two commands share would run neither.
+    c.AddItem("miHelpPHP", "Справка PHP")->setShortcut(QKeySequence(QStringLiteral("Ctrl+F1")));
+    c.AddItem("miHelpHTM", "Справка HTML")->setShortcut(QKeySequence(QStringLiteral("Ctrl+F2")));
     c.AddItem("miCSS", "Справка CSS");
-    c.AddItem("miSQL", "Справка SQL");
+    c.AddItem("miSQL", "Справка SQL")->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
     c.AddMenu("miHelpMore", "Дополнительно...", R::Always,
               {"miHelpPHP", "miHelpHTM", "miCSS", "miSQL"});
     c.AddItem("miAdvices", "Полезные советы...", R::Always, TCheckRule::None, "help-hint");

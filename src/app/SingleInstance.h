@@ -3,25 +3,55 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 // Only one editor runs per user and program home. The first start holds a lock file and serves
-// a local socket that only the same user can reach; a later start hands its file to it and ends.
+// a local socket, both in a folder only this user may enter; a later start hands its file to it
+// and ends. Each side makes sure the other runs as the same user before a byte passes. The lock
+// and the socket go at a clean exit; those a crash left are taken over by the next start.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    // The longest hand-off line: a path of a few kilobytes. A longer one ends the connection.
+    static constexpr qsizetype kMaxLine = 8 * 1024;
+    // How long a later start tries to reach the first, which may be between taking the lock and
+    // serving the socket.
+    static constexpr std::chrono::milliseconds kConnectTime{2000};
+    static constexpr std::chrono::milliseconds kConnectRetry{50};
+    // How long it waits for the first to confirm the file, which it does from its event loop,
+    // running once the window has been built.
+    static constexpr std::chrono::milliseconds kAnswerTime{10000};
+    // A connection that has sent no line by then is closed.
+    static constexpr std::chrono::milliseconds kIdleTime{5000};
+
+    enum class HandOffResult {
+        Delivered,    // the first instance confirmed the file
+        NotDelivered, // no instance of this user took it: start as one
+        Unanswered,   // one took the connection but never confirmed: say so
+    };
+
+    // The lock and the socket live in HandOffFolder(); Usable() says whether there is one.
     explicit SingleInstance(const QString& home);
+    // The lock and the socket live in `folder`, made when missing, refused unless private.
+    SingleInstance(const QString& home, const QString& folder);
+    // Stops serving and removes the socket and the lock file.
     ~SingleInstance() override;
 
-    // True when this process became the first instance and now serves hand-offs.
-    bool TryBecomeFirst();
-    // Hands `path` (may be empty) to the running instance. False when none answered in time.
-    bool HandOff(const QString& path);
+    // False when no private folder was found for the lock and the socket: then every start
+    // runs on its own, as Refusal() says why.
+    bool Usable() const { return m_refusal.isEmpty(); }
+    QString Refusal() const { return m_refusal; }
 
-    QString ServerName() const { return m_serverName; }
-    // The lock file that the first instance holds (its folder is made if missing).
-    QString LockFilePath() const;
+    // True when this process became the first instance. It serves hand-offs unless the socket
+    // could not be made (a warning says so).
+    bool TryBecomeFirst();
+    // Hands `path` (may be empty) to the running instance.
+    HandOffResult HandOff(const QString& path);
+
+    QString SocketPath() const { return m_socketPath; }
+    QString LockFilePath() const { return m_lockPath; }
 
 signals:
     // A later start handed over this path (empty when it had no argument).
@@ -30,7 +60,9 @@ signals:
 private:
     void AcceptConnection();
 
-    QString m_serverName;
+    QString m_refusal;
+    QString m_socketPath;
+    QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
 };

@@ -5,6 +5,7 @@
 #include "core/ProgramHome.h"
 #include "run/WebEngineSetup.h"
 #include "ui/App.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,24 +25,39 @@ QString ResolveHome(const CommandLine& commandLine) {
     return ResolveProgramHome(inputs);
 }
 
+QString HandOffFailure(const QString& file) {
+    const QString failure = QStringLiteral("Запущенная копия Kestrune не отвечает.");
+    return file.isEmpty() ? failure : failure + QStringLiteral(" Файл \"%1\" не открыт.").arg(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     KestruneApplication application(argc, argv);
     const CommandLine commandLine = ParseCommandLine(application.arguments());
     const QString home = ResolveHome(commandLine);
+    application.Errors.Home = home;
 
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
     // Decided before anything else is made: a later start only hands its file over.
     SingleInstance instance(home);
-    if (!instance.TryBecomeFirst()) {
-        instance.HandOff(file);
-        return 0;
+    if (!instance.Usable())
+        qWarning("Kestrune: %s", qPrintable(instance.Refusal()));
+    else if (!instance.TryBecomeFirst()) {
+        switch (instance.HandOff(file)) {
+        case SingleInstance::HandOffResult::Delivered:
+            return 0;
+        case SingleInstance::HandOffResult::Unanswered:
+            CurrentDialogs().Error(nullptr, HandOffFailure(file));
+            return 1;
+        case SingleInstance::HandOffResult::NotDelivered:
+            break; // no one took the file: this start opens it itself
+        }
     }
 
     PrepareWebEngine();
-    const std::unique_ptr<TApp> app = BuildApp({home, file});
+    const std::unique_ptr<TApp> app = BuildApp({home, file, nullptr, QDir::homePath()});
     QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);
     app->MainForm->show();

@@ -11,60 +11,117 @@
 
 namespace {
 
-void WritePlace(JsonWriter& json, const TPHPCodeElement& element) {
-    json.Key("name");
-    json.Value(element.Name);
-    json.Key("start");
-    json.Value(element.Start);
-    json.Key("namePos");
-    json.Value(element.NamePos);
-    json.Key("length");
-    json.Value(element.Length);
-    json.Key("line");
-    json.Value(element.Line);
+template <typename Value> void Field(JsonWriter& json, std::string_view key, const Value& value) {
+    json.Key(key);
+    json.Value(value);
 }
 
-void Write(JsonWriter& json, const TPHPCodeElement& element) {
+void Field(JsonWriter& json, std::string_view key, const QStringList& values) {
+    json.Key(key);
+    json.BeginArray();
+    for (const QString& value : values)
+        json.Value(value);
+    json.EndArray();
+}
+
+void WritePlace(JsonWriter& json, const TPHPCodeElement& element) {
+    Field(json, "name", element.Name);
+    Field(json, "start", element.Start);
+    Field(json, "namePos", element.NamePos);
+    Field(json, "length", element.Length);
+    Field(json, "line", element.Line);
+}
+
+void Write(JsonWriter& json, const TPHPInclude& include) {
     json.BeginObject();
-    WritePlace(json, element);
+    WritePlace(json, include);
     json.EndObject();
 }
 
-void Write(JsonWriter& json, const TPHPFunction& function) {
+void Write(JsonWriter& json, const TPHPDefine& define) {
+    json.BeginObject();
+    WritePlace(json, define);
+    Field(json, "namespace", define.Namespace);
+    json.EndObject();
+}
+
+void Write(JsonWriter& json, const TPHPUse& use) {
+    json.BeginObject();
+    WritePlace(json, use);
+    Field(json, "fileName", use.FileName);
+    Field(json, "kind", use.Kind);
+    Field(json, "alias", use.Alias);
+    Field(json, "namespace", use.Namespace);
+    json.EndObject();
+}
+
+// What is written before a class member.
+void WriteModifiers(JsonWriter& json, const TPHPMemberModifiers& modifiers) {
+    Field(json, "visibility", modifiers.Visibility);
+    Field(json, "static", modifiers.Static);
+}
+
+void Write(JsonWriter& json, const TPHPFunction& function, bool member) {
     json.BeginObject();
     WritePlace(json, function);
-    json.Key("fileName");
-    json.Value(function.FileName);
-    json.Key("returnType");
-    json.Value(function.ReturnType);
+    Field(json, "fileName", function.FileName);
+    if (member) {
+        WriteModifiers(json, function.Modifiers);
+        Field(json, "abstract", function.Modifiers.Abstract);
+    } else {
+        Field(json, "namespace", function.Namespace);
+    }
+    Field(json, "returnType", function.ReturnType);
+    Field(json, "declaredType", function.DeclaredType);
     json.Key("params");
     json.BeginArray();
     for (const TPHPParam& param : function.Params) {
         json.BeginObject();
-        json.Key("name");
-        json.Value(param.Name);
-        json.Key("hasDefault");
-        json.Value(param.HasDefault);
+        Field(json, "name", param.Name);
+        Field(json, "type", param.Type);
+        Field(json, "hasDefault", param.HasDefault);
+        Field(json, "byRef", param.ByRef);
+        Field(json, "variadic", param.Variadic);
         json.EndObject();
     }
     json.EndArray();
     json.EndObject();
 }
 
-void Write(JsonWriter& json, const TPHPVariable& variable) {
+void Write(JsonWriter& json, const TPHPFunction& function) {
+    Write(json, function, false);
+}
+
+void Write(JsonWriter& json, const TPHPVariable& variable, bool member) {
     json.BeginObject();
     WritePlace(json, variable);
-    json.Key("fileName");
-    json.Value(variable.FileName);
-    json.Key("varType");
-    json.Value(variable.VarType);
-    json.Key("value");
-    json.Value(variable.Value);
+    Field(json, "fileName", variable.FileName);
+    Field(json, "varType", variable.VarType);
+    Field(json, "value", variable.Value);
     json.Key("classRef");
     if (variable.ClassRef)
         json.Value(variable.ClassRef->Name);
     else
         json.Null();
+    if (member) {
+        Field(json, "type", variable.Type);
+        WriteModifiers(json, variable.Modifiers);
+        Field(json, "readonly", variable.Modifiers.Readonly);
+        Field(json, "promoted", variable.Promoted);
+    }
+    json.EndObject();
+}
+
+void Write(JsonWriter& json, const TPHPVariable& variable) {
+    Write(json, variable, false);
+}
+
+void Write(JsonWriter& json, const TPHPConstant& constant) {
+    json.BeginObject();
+    WritePlace(json, constant);
+    Field(json, "value", constant.Value);
+    Field(json, "visibility", constant.Visibility);
+    Field(json, "case", constant.IsCase);
     json.EndObject();
 }
 
@@ -78,17 +135,33 @@ template <typename List> void WriteList(JsonWriter& json, std::string_view key, 
     json.EndArray();
 }
 
+template <typename List>
+void WriteMembers(JsonWriter& json, std::string_view key, const List& list) {
+    json.Key(key);
+    json.BeginArray();
+    for (const auto& element : list)
+        Write(json, *element, true);
+    json.EndArray();
+}
+
 void Write(JsonWriter& json, const TPHPClass& owner) {
     json.BeginObject();
     WritePlace(json, owner);
-    json.Key("fileName");
-    json.Value(owner.FileName);
-    WriteList(json, "functions", owner.Functions);
-    WriteList(json, "variables", owner.Variables);
+    Field(json, "fileName", owner.FileName);
+    Field(json, "kind", owner.Kind);
+    Field(json, "abstract", owner.Abstract);
+    Field(json, "final", owner.Final);
+    Field(json, "namespace", owner.Namespace);
+    Field(json, "extends", owner.Extends);
+    Field(json, "implements", owner.Implements);
+    Field(json, "traits", owner.Traits);
+    WriteList(json, "constants", owner.Constants);
+    WriteMembers(json, "functions", owner.Functions);
+    WriteMembers(json, "variables", owner.Variables);
     json.EndObject();
 }
 
-// The five lists of the parser or of the model, which hold them alike.
+// The lists of the parser or of the model, which hold them alike.
 template <typename Lists>
 void WriteLists(JsonWriter& json, std::string_view key, const Lists& lists) {
     json.Key(key);
@@ -98,6 +171,7 @@ void WriteLists(JsonWriter& json, std::string_view key, const Lists& lists) {
     WriteList(json, "defines", lists.Defines());
     WriteList(json, "functions", lists.Functions());
     WriteList(json, "variables", lists.Variables());
+    WriteList(json, "uses", lists.Uses());
     json.EndObject();
 }
 

@@ -17,13 +17,7 @@ namespace {
 // on a few, and a large text is never copied whole for a keystroke.
 constexpr int kCallLines = 200;
 
-// The text the call-hint walks look at: from the start of a line kCallLines above the caret (or
-// of the document) to the caret.
-struct TTextBeforeCaret {
-    QString Text;
-    int FirstLine = 0;
-};
-
+// From the start of a line kCallLines above the caret (or of the document) to the caret.
 TTextBeforeCaret TextBeforeCaret(const TEditorPositions& positions) {
     const TTextPosition caret = positions.Caret();
     const int first = std::max(caret.Line - kCallLines, 0);
@@ -86,24 +80,50 @@ bool TCallHints::Showing() const {
 }
 
 void TCallHints::Show(QsciScintilla& editor) {
-    const TEditorPositions positions(editor);
-    const TTextBeforeCaret before = TextBeforeCaret(positions);
-    const auto call = FindCallAtCaret(before.Text, before.Text.size());
-    if (!call)
-        return;
-    const auto signature = m_vocabulary.FindSignature(call->Name);
+    const TTextBeforeCaret before = TextBeforeCaret(TEditorPositions(editor));
+    if (const auto call = FindCallAtCaret(before.Text, before.Text.size()))
+        ShowCall(editor, before, *call);
+}
+
+bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
+                          const TCallAtCaret& call) {
+    std::optional<QString> signature;
+    if (MethodSignature) {
+        // The method's class may be told anywhere above: the whole text is looked at.
+        const QString text = editor.text();
+        const qsizetype firstLine = TTextPositions(text).ToUtf16({before.FirstLine, 0});
+        signature = MethodSignature(text, firstLine + call.ArgumentPos - 1);
+    }
     if (!signature)
-        return;
-    TTextPosition argument = TTextPositions(before.Text).FromUtf16(call->ArgumentPos);
+        signature = m_vocabulary.FindSignature(call.Name);
+    if (!signature)
+        return false;
+    m_shownCall = call.ArgumentPos;
+    const TEditorPositions positions(editor);
+    TTextPosition argument = TTextPositions(before.Text).FromUtf16(call.ArgumentPos);
     argument.Line += before.FirstLine;
     const QPoint at = positions.ScreenPoint(argument);
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
-    Update(editor);
+    SetCurrentParam(before.Text);
+    return true;
 }
 
 void TCallHints::Update(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(TEditorPositions(editor)).Text;
-    if (const auto argument = ArgumentAtCaret(text, text.size()))
+    const TTextBeforeCaret before = TextBeforeCaret(TEditorPositions(editor));
+    const QString& text = before.Text;
+    const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
+    if (!call) {
+        m_paramHint->HideHint();
+    } else if (call->ArgumentPos == m_shownCall) {
+        SetCurrentParam(text);
+    } else if (!ShowCall(editor, before, *call)) {
+        // The caret left the call shown, or went into another one, that has no signature.
+        m_paramHint->HideHint();
+    }
+}
+
+void TCallHints::SetCurrentParam(const QString& textBeforeCaret) {
+    if (const auto argument = ArgumentAtCaret(textBeforeCaret, textBeforeCaret.size()))
         m_paramHint->SetCurrentParam(*argument);
     else
         m_paramHint->HideHint();

@@ -5,11 +5,13 @@
 #include "codemodel/CodeInspector.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
+#include "core/codemodel/MethodHints.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/App.h"
 #include "ui/DockPanel.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QShortcut>
 
@@ -23,6 +25,11 @@ TCodeAssist::TCodeAssist(TApp& app)
                              *app.Syntax, app.Vocabulary, *m_callHints, this)) {
     setObjectName(QLatin1String(kName));
     app.Workbench.dpCode->SetContent(m_inspector);
+    m_completion->DocumentName = [this] { return DocumentName(); };
+    m_callHints->MethodSignature = [this, &model = app.CodeModel](const QString& text,
+                                                                  qsizetype openParen) {
+        return MethodCallSignature(model, text, openParen, DocumentName());
+    };
     connect(&m_documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
     connect(&m_documents, &TDocuments::CallHintRequested, this,
             [this](TDocument* document) { m_callHints->Show(*document->Editor); });
@@ -39,6 +46,11 @@ TCodeAssist::~TCodeAssist() = default;
 void TCodeAssist::ShowCallHint() {
     if (QsciScintilla* editor = m_documents.CurrentEditor())
         m_callHints->Show(*editor);
+}
+
+QString TCodeAssist::DocumentName() const {
+    const TDocument* document = m_documents.Current();
+    return document ? QFileInfo(document->FileName).fileName() : QString();
 }
 
 void TCodeAssist::CurrentChanged(TDocument* document) {

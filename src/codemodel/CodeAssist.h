@@ -35,6 +35,8 @@ public:
 
 private:
     void CurrentChanged(TDocument* document);
+    // The bare file name of the current document, as the code model names it.
+    QString DocumentName() const;
 
     TDocuments& m_documents;
     TCallHints* m_callHints;

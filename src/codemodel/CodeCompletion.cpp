@@ -1,14 +1,15 @@
 #include "codemodel/CodeCompletion.h"
 
 #include "codemodel/CallHints.h"
-#include "core/codemodel/CodeCompletionLists.h"
+#include "core/codemodel/ContextCompletion.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
+#include "documents/EditorPositions.h"
 
 TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary& vocabulary,
                                  TCallHints& callHints)
-    : TCompletionProposal(
-          {kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space), 12}),
+    : TCompletionProposal({kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space),
+                           12, kCodePairTriggerChars}),
       m_model(model), m_vocabulary(vocabulary), m_callHints(callHints) {
     setObjectName(QStringLiteral("scpCode"));
     OnExecute = [this] { return scpCodeExecute(); };
@@ -16,7 +17,11 @@ TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary&
 }
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
-    return CodeCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite);
+    QsciScintilla* editor = Editor();
+    const QString text = editor ? editor->text() : QString();
+    const TTextPosition caret = editor ? TEditorPositions(*editor).Caret() : TTextPosition{};
+    return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
+                                  text, caret, DocumentName ? DocumentName() : QString());
 }
 
 void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {

@@ -37,7 +37,7 @@ void AddChildren(QTreeWidgetItem* parent, const std::vector<TCodeNode>& nodes) {
     for (const TCodeNode& node : nodes) {
         auto* item = new TCodeItem(node.Info);
         item->setIcon(0, ImgParse()[node.Info.Kind]);
-        item->setToolTip(0, node.Info.Name);
+        item->setToolTip(0, node.Info.Hint.isEmpty() ? node.Info.Name : node.Info.Hint);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!item->IsGroup())
             flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
@@ -107,17 +107,8 @@ void TCodeTree::ExpandAll(bool expand) {
     setUpdatesEnabled(true);
 }
 
-void TCodeTree::CurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-    if (!m_autoExpand)
-        return;
-    if (previous) {
-        bool ancestor = false;
-        for (QTreeWidgetItem* p = current; p && !ancestor; p = p->parent())
-            ancestor = p == previous;
-        if (!ancestor)
-            previous->setExpanded(false);
-    }
-    if (current)
+void TCodeTree::CurrentChanged(QTreeWidgetItem* current) {
+    if (m_autoExpand && current)
         current->setExpanded(true);
 }
 

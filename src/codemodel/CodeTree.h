@@ -34,7 +34,7 @@ public:
     bool IsMarked(const QTreeWidgetItem* node) const;
     // What dragging the node carries: its name as text.
     QMimeData* DragData(const QTreeWidgetItem* node) const;
-    // Automatic expansion of the focused node (and collapse of the node that lost the focus).
+    // Automatic expansion of the node that gets the focus.
     void SetAutoExpand(bool on) { m_autoExpand = on; }
     void ExpandAll(bool expand);
     // Every node in tree order.
@@ -47,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void CurrentChanged(QTreeWidgetItem* current);
 
     bool m_autoExpand = false;
 };

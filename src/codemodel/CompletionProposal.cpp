@@ -23,6 +23,9 @@ TCompletionProposal::TCompletionProposal(const TSettings& settings)
     layout->addWidget(m_list);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(true);
+    // Scrolling by items counts the hidden ones wrongly: the first entry left by the filter
+    // could open out of view.
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setItemDelegate(new TProposalItemDelegate(
         QFontMetrics(font).horizontalAdvance(QString(settings.FirstColumnLetters, u'a')), m_list));
@@ -51,6 +54,13 @@ void TCompletionProposal::Attach(QsciScintilla* editor) {
         if (IsOpen())
             Refilter();
     });
+}
+
+QChar TCompletionProposal::CharBeforeCaret() const {
+    const TEditorPositions positions(*m_editor);
+    const TTextPosition caret = positions.Caret();
+    const QString before = positions.Text({{caret.Line, 0}, caret});
+    return before.isEmpty() ? QChar() : before.back();
 }
 
 QString TCompletionProposal::Token() const {
@@ -244,7 +254,9 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
                 return true;
         }
     }
-    if (text.size() == 1 && m_settings.TriggerChars.contains(text[0]))
+    if (text.size() == 1 &&
+        (m_settings.TriggerChars.contains(text[0]) ||
+         (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0])))
         tmTrigger.start();
     return false;
 }

@@ -28,6 +28,8 @@ public:
         QString EndChars;
         QKeySequence ShortCut;
         int FirstColumnLetters = 12;
+        // Characters that open the list when typed right after the same character.
+        QString PairTriggerChars;
     };
 
     explicit TCompletionProposal(const TSettings& settings);
@@ -65,6 +67,7 @@ private:
     void MoveSelection(int delta);
     void Choose(int row);
     QString Token() const;
+    QChar CharBeforeCaret() const;
 
     TSettings m_settings;
     QListWidget* m_list;

@@ -86,6 +86,12 @@ const QList<QPixmap>& ImgParse() {
         Paint(
             [](QPainter& p) { Diamond(p, QColor(0x60, 0xb0, 0x60), QColor(0x20, 0x60, 0x20), 4); }),
         Paint([](QPainter& p) { Letter(p, QColor(0x80, 0x80, 0x80), "?"); }),
+        Paint([](QPainter& p) { Letter(p, QColor(0x00, 0x80, 0x80), "I"); }),
+        Paint([](QPainter& p) { Letter(p, QColor(0x80, 0x50, 0x00), "T"); }),
+        Paint([](QPainter& p) { Letter(p, QColor(0x60, 0x30, 0xc0), "E"); }),
+        Paint([](QPainter& p) {
+            Diamond(p, QColor(0x50, 0x90, 0xd0), QColor(0x10, 0x40, 0x80), 4.5);
+        }),
     };
     return images;
 }

@@ -8,7 +8,9 @@
 #include "documents/EditorHighlighting.h"
 #include "ui/Dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <Qsci/qsciscintilla.h>
@@ -23,6 +25,7 @@ TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* wind
     m_tabs->setElideMode(Qt::ElideNone);
     connect(m_tabs, &QTabBar::currentChanged, this, &TDocuments::TabSelected);
     connect(m_tabs, &QTabBar::tabCloseRequested, this, &TDocuments::TabCloseRequested);
+    m_tabs->installEventFilter(this);
 }
 
 TDocuments::~TDocuments() {
@@ -172,11 +175,24 @@ void TDocuments::LoadFilter(const QString& fileName) {
 }
 
 void TDocuments::OpenWithDialog() {
-    int filterIndex = 0;
-    const QString name = CurrentDialogs().OpenFileName(
-        m_window, QStringLiteral("Открыть"), QString(), QtFilterString(OpenFilter), &filterIndex);
-    if (!name.isEmpty())
+    for (const QString& name : AskOpenNames())
         OpenFile(name);
+}
+
+QStringList TDocuments::AskOpenNames() {
+    int filterIndex = 0;
+    const QStringList names = CurrentDialogs().OpenFileNames(
+        m_window, QStringLiteral("Открыть"), OpenDialogFolder(), QtFilterString(OpenFilter),
+        &filterIndex, Dialogs::FileChoice::Several);
+    if (!names.isEmpty())
+        m_lastOpenFolder = QFileInfo(names.constFirst()).absolutePath();
+    return names;
+}
+
+QString TDocuments::OpenDialogFolder() const {
+    if (const TDocument* current = Current(); current && current->HasFile)
+        return QFileInfo(current->FileName).absolutePath();
+    return m_lastOpenFolder.isEmpty() ? QDir::homePath() : m_lastOpenFolder;
 }
 
 void TDocuments::NextWindow() {
@@ -251,6 +267,17 @@ void TDocuments::ApplyOptionsTo(TDocument& document) const {
 
 QString TDocuments::AnsiCodePage() const {
     return ansiCodePage ? ansiCodePage() : kDefaultAnsiCodePage;
+}
+
+bool TDocuments::eventFilter(QObject* watched, QEvent* event) {
+    // A right click selects the tab under the mouse, as a left click does.
+    if (watched == m_tabs && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            if (const int index = m_tabs->tabAt(mouse->position().toPoint()); index >= 0)
+                m_tabs->setCurrentIndex(index);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TDocuments::TabSelected(int index) {

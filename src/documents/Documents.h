@@ -40,8 +40,11 @@ public:
     TDocument* DuplicateCurrent();
     void ApplyOptionsToAll();
     void LoadFilter(const QString& fileName);
-    // Runs the open dialog and opens the chosen file.
+    // Runs the open dialog and opens each chosen file. The dialog starts in the folder of the
+    // current document's file, else in the folder last opened from.
     void OpenWithDialog();
+    // Runs the open dialog; the chosen files, none when cancelled.
+    QStringList AskOpenNames();
     void NextWindow();
     void PrevWindow();
 
@@ -88,15 +91,20 @@ signals:
     // out of date.
     void CodeChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void TabSelected(int index);
     void TabCloseRequested(int index);
     void UpdateTab(TDocument* document);
     int TabIndexOf(const TDocument& document) const;
     TDocument* DocumentAtTab(int index) const;
+    QString OpenDialogFolder() const;
 
     QTabBar* m_tabs;
     QStackedWidget* m_editorPanel;
     QWidget* m_window;
     TSyntax& m_syntax;
+    QString m_lastOpenFolder;
 };

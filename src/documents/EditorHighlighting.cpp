@@ -29,15 +29,28 @@ void StyleUpTo(QsciScintilla& editor, long position) {
                          position);
 }
 
+// Takes the editor's lexer away. Detaching puts the stock font back in every style, and the text
+// keeps the styles and fold points the lexer gave it: the text all becomes style 0 in `font`,
+// the line numbers take `font` too, and what was folded opens.
+void ShowAsPlainText(QsciScintilla& editor, const QFont& font) {
+    using Sci = QsciScintillaBase;
+    editor.setLexer(nullptr);
+    editor.setFont(font);
+    editor.setMarginsFont(font);
+    editor.SendScintilla(Sci::SCI_STARTSTYLING, 0L, 0L);
+    editor.SendScintilla(Sci::SCI_SETSTYLING, editor.SendScintilla(Sci::SCI_GETLENGTH), 0L);
+    editor.SendScintilla(Sci::SCI_FOLDALL, Sci::SC_FOLDACTION_EXPAND);
+    for (int line = 0; line < editor.lines(); ++line)
+        editor.SendScintilla(Sci::SCI_SETFOLDLEVEL, line, Sci::SC_FOLDLEVELBASE);
+}
+
 } // namespace
 
 void ApplyHighlighter(TSyntax& syntax, QsciScintilla& editor, int typeIndex) {
     const QFont font = TextFont(editor);
     THighlighter* highlighter = syntax.Highlighter(typeIndex);
     if (!highlighter) {
-        editor.setLexer(nullptr);
-        // Detaching resets the styles: give the plain text its font again.
-        editor.setFont(font);
+        ShowAsPlainText(editor, font);
         return;
     }
     if (highlighter->Font() != font)

@@ -204,26 +204,35 @@ std::vector<StyleGroup> Sql() {
             {"Identifier", {11, 23}}};
 }
 
+// The lexers fold tags, "<?" … "?>" and braces by themselves; comments of several lines fold
+// too once `foldComments` is switched on, as "/*" … "*/" should.
+template <class Lexer, class Switch>
+std::unique_ptr<QsciLexer> FoldingComments(Switch foldComments) {
+    auto lexer = std::make_unique<Lexer>();
+    (lexer.get()->*foldComments)(true);
+    return lexer;
+}
+
 } // namespace
 
 std::unique_ptr<QsciLexer> CreateLexer(int index) {
     switch (index) {
     case 0:
-        return std::make_unique<PhpLexer>();
+        return FoldingComments<PhpLexer>(&QsciLexerHTML::setFoldScriptComments);
     case 1:
-        return std::make_unique<QsciLexerHTML>();
+        return FoldingComments<QsciLexerHTML>(&QsciLexerHTML::setFoldScriptComments);
     case 2:
-        return std::make_unique<QsciLexerPerl>();
+        return FoldingComments<QsciLexerPerl>(&QsciLexerPerl::setFoldComments);
     case 3:
-        return std::make_unique<QsciLexerCSS>();
+        return FoldingComments<QsciLexerCSS>(&QsciLexerCSS::setFoldComments);
     case 4:
-        return std::make_unique<QsciLexerJavaScript>();
+        return FoldingComments<QsciLexerJavaScript>(&QsciLexerCPP::setFoldComments);
     case 5:
         return std::make_unique<VbScriptLexer>();
     case 6:
         return std::make_unique<QsciLexerXML>();
     case 7:
-        return std::make_unique<QsciLexerSQL>();
+        return FoldingComments<QsciLexerSQL>(&QsciLexerSQL::setFoldComments);
     default:
         throw std::out_of_range("no lexer for this document type");
     }

@@ -15,6 +15,7 @@ constexpr int kKindWidth = 150;
 constexpr int kLineWidth = 60;
 constexpr int kFileWidth = 150;
 constexpr int kKindRole = Qt::UserRole;
+constexpr int kOriginRole = Qt::UserRole + 1;
 
 const QString kSavedMessagesName = QStringLiteral("ertyyyy");
 
@@ -76,12 +77,19 @@ TDebugList::TDebugList(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemDoubleClicked, this, &TDebugList::ShowSource);
 }
 
-void TDebugList::AddCheckMessage(const TDebugInfo& info) {
+void TDebugList::AddCheckMessage(const TDebugInfo& info, const QString& origin) {
     auto* item = new QTreeWidgetItem(
         this, {DebugKindWord(info.Kind), info.Line, info.Description, info.FileName});
     item->setData(ColKind, kKindRole, info.Kind);
+    item->setData(ColKind, kOriginRole, origin);
     item->setIcon(ColKind, KindIcon(this, info.Kind));
     item->setTextAlignment(ColLine, Qt::AlignCenter);
+}
+
+void TDebugList::RemoveMessages(const QString& origin) {
+    for (int i = topLevelItemCount() - 1; i >= 0; --i)
+        if (topLevelItem(i)->data(ColKind, kOriginRole).toString() == origin)
+            delete takeTopLevelItem(i);
 }
 
 QList<TDebugInfo> TDebugList::Messages() const {

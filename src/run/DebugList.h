@@ -12,8 +12,11 @@ class TDebugList : public QTreeWidget {
 public:
     explicit TDebugList(QWidget* parent = nullptr);
 
-    // The message sink: appends one row. Neither shows the panel nor selects the tab.
-    void AddCheckMessage(const TDebugInfo& info);
+    // The message sink: appends one row. Neither shows the panel nor selects the tab. `origin`
+    // names the run the message came from (its kind and file), for RemoveMessages.
+    void AddCheckMessage(const TDebugInfo& info, const QString& origin = {});
+    // Takes off the rows of `origin`; the other rows stay in their order.
+    void RemoveMessages(const QString& origin);
     QList<TDebugInfo> Messages() const;
 
     // "Показать исходный текст" and double click: asks for the focused row's file and line. A

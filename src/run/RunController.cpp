@@ -1,6 +1,5 @@
 #include "run/RunController.h"
 
-#include "core/run/PreviewFile.h"
 #include "core/settings/Options.h"
 #include "run/CheckedLineMarks.h"
 #include "run/DebugList.h"
@@ -9,9 +8,7 @@
 #include "ui/Dialogs.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 #include <Qsci/qsciscintilla.h>
 
@@ -21,40 +18,69 @@ const QString kInterpreterMissing =
     QStringLiteral("Внимание! файл интерпретатора не найден\nУкажите полный путь к файлу, в "
                    "настройках запуска скриптов.");
 
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+// The origins of the list's messages: a run of a document, a check of a file.
+QString PreviewOrigin(const QString& documentPath) {
+    return QStringLiteral("run:") + documentPath;
+}
+QString CheckOrigin(const QString& fileName) {
+    return QStringLiteral("check:") + fileName;
+}
+
 } // namespace
 
 RunOptions RunOptionsFrom(const TOptions& options) {
-    const std::chrono::milliseconds limit = options.PHP.RunTimeLimit > 0
-                                                ? std::chrono::seconds(options.PHP.RunTimeLimit)
-                                                : kDefaultRunTimeLimit;
-    return {options.PHP.Interpreter, limit, options.AnsiCodePage};
+    const TPHP& php = options.PHP;
+    RunOptions run;
+    run.Interpreter = php.Interpreter;
+    if (php.RunTimeLimit > 0)
+        run.TimeLimit = std::chrono::seconds(php.RunTimeLimit);
+    run.AnsiCodePage = options.AnsiCodePage;
+    if (php.OutputLimit > 0)
+        run.OutputLimit = php.OutputLimit * kMegabyte;
+    run.UseCgi = php.UseCgi;
+    return run;
 }
 
 RunController::RunController(QWidget* mainWindow, TDebugList* vtDebug,
                              std::function<RunOptions()> options, const TClock& clock,
-                             TLongWork& work)
-    : QObject(mainWindow), m_mainWindow(mainWindow), m_options(std::move(options)), m_work(work),
-      m_debugger(clock, [list = QPointer<TDebugList>(vtDebug)](const TDebugInfo& info) {
-          if (list)
-              list->AddCheckMessage(info);
-      }) {}
+                             TLongWork& work, const QString& previewList)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_list(vtDebug), m_options(std::move(options)),
+      m_work(work), m_debugger(clock, [this](const TDebugInfo& info) { AddMessage(info); }),
+      m_files(previewList) {
+    m_files.RemoveLeftovers();
+}
 
 RunController::~RunController() {
+    // The debugger, going after this, stops a run still going on.
     if (m_debugger.Running())
         m_work.End();
-    for (const QString& file : std::as_const(m_keptFiles))
-        QFile::remove(file);
+    m_files.RemoveAll();
 }
 
-bool RunController::CheckInterpreter(const RunOptions& options) const {
-    if (TDebugger::InterpreterFound(options.Interpreter))
-        return true;
-    CurrentDialogs().Information(m_mainWindow, kInterpreterMissing);
-    return false;
+void RunController::AddMessage(const TDebugInfo& info) {
+    if (m_list)
+        m_list->AddCheckMessage(info, m_origin);
 }
 
-void RunController::Begin(TLongWork::Kind kind, const QString& label, const RunOptions& options) {
+TInterpreterChoice RunController::Interpreter(const RunOptions& options) const {
+    TInterpreterChoice choice = ChooseInterpreter(options.Interpreter, options.UseCgi);
+    if (choice.Path.isEmpty())
+        CurrentDialogs().Information(m_mainWindow, kInterpreterMissing);
+    return choice;
+}
+
+void RunController::Begin(TLongWork::Kind kind, const QString& label, const RunOptions& options,
+                          const QString& origin, const TInterpreterChoice& interpreter,
+                          const QString& fileName) {
+    m_origin = origin;
+    if (m_list)
+        m_list->RemoveMessages(origin);
+    if (!interpreter.Notice.isEmpty())
+        AddMessage({TDebugInfo::Information, {}, interpreter.Notice, fileName});
     m_debugger.TimeLimit = options.TimeLimit;
+    m_debugger.OutputLimit = options.OutputLimit;
     m_progress = std::make_unique<RunProgress>(m_mainWindow, label);
     // Queued: the run's end deletes the progress, which must not happen inside its signal.
     connect(m_progress.get(), &RunProgress::Cancelled, &m_debugger, &TDebugger::Stop,
@@ -67,36 +93,56 @@ void RunController::End() {
     m_work.End();
 }
 
+QString RunController::StoppedMessage(const TRunResult& result, const RunOptions& options,
+                                      const QString& file) const {
+    const QString shown = QStringLiteral(" Показан вывод, полученный до остановки.");
+    switch (result.State) {
+    case TRunResult::Outcome::TimedOut:
+        return QStringLiteral("Скрипт выполнялся дольше %1 с и был остановлен.")
+                   .arg(LimitSeconds(options.TimeLimit)) +
+               shown;
+    case TRunResult::Outcome::OutputCapped:
+        return QStringLiteral("Скрипт вывел больше %1 МБ и был остановлен.")
+                   .arg(options.OutputLimit / kMegabyte) +
+               shown;
+    case TRunResult::Outcome::OutputFailed:
+        return QStringLiteral("Не могу записать в %1: %2\nСкрипт остановлен.")
+            .arg(file, result.Error);
+    default:
+        return {};
+    }
+}
+
 bool RunController::StartPreview(const QString& documentPath, bool external) {
     if (m_work.Busy())
         return false;
     const RunOptions options = m_options();
-    if (!CheckInterpreter(options))
+    const TInterpreterChoice interpreter = Interpreter(options);
+    if (interpreter.Path.isEmpty())
         return false;
     const QFileInfo document(documentPath);
     if (documentPath.isEmpty() || !document.isFile())
         return false;
-    const QString file = CreatePreviewFile(document.absolutePath());
+    const QString file = m_files.Create(document.absolutePath());
     if (file.isEmpty()) {
         CurrentDialogs().Error(
             m_mainWindow, QStringLiteral("Не могу записать в %1").arg(document.absolutePath()));
         return false;
     }
-    Begin(TLongWork::Kind::Run, QStringLiteral("Выполняется скрипт..."), options);
+    Begin(TLongWork::Kind::Run, QStringLiteral("Выполняется скрипт..."), options,
+          PreviewOrigin(documentPath), interpreter, documentPath);
     m_debugger.RunDocument(
-        options.Interpreter, documentPath, file,
+        interpreter.Path, documentPath, file,
         [this, file, options, external](const TRunResult& result) {
             End();
-            if (result.State == TRunResult::Outcome::Cancelled) {
-                QFile::remove(file);
+            if (const QString stopped = StoppedMessage(result, options, file); !stopped.isEmpty())
+                CurrentDialogs().Information(m_mainWindow, stopped);
+            if (result.State == TRunResult::Outcome::Cancelled ||
+                result.State == TRunResult::Outcome::OutputFailed) {
+                m_files.Remove(file);
                 emit RunFinished();
                 return;
             }
-            if (result.State == TRunResult::Outcome::TimedOut)
-                CurrentDialogs().Information(
-                    m_mainWindow, QStringLiteral("Скрипт выполнялся дольше %1 с и был остановлен. "
-                                                 "Показан вывод, полученный до остановки.")
-                                      .arg(LimitSeconds(options.TimeLimit)));
             const Output output{file, PreviewEncoding(file, result.Charset, options.AnsiCodePage)};
             if (external)
                 OpenExternal(output);
@@ -127,8 +173,8 @@ void RunController::ShowPreview(const Output& output) {
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     // Closing the window, or the main window taking it down, ends the output file's life.
-    const auto removeOutput = [file = output.File] { QFile::remove(file); };
-    connect(preview, &QDialog::finished, preview, removeOutput);
+    const auto removeOutput = [this, file = output.File] { m_files.Remove(file); };
+    connect(preview, &QDialog::finished, this, removeOutput);
     connect(preview, &QObject::destroyed, this, removeOutput);
     preview->Navigate(output.File, output.Encoding);
     preview->ShowMaximized();
@@ -136,7 +182,6 @@ void RunController::ShowPreview(const Output& output) {
 }
 
 void RunController::OpenExternal(const Output& output) {
-    m_keptFiles << output.File;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(output.File)))
         CurrentDialogs().Error(
             m_mainWindow,
@@ -147,11 +192,13 @@ bool RunController::RunDebug(const QString& fileName, const QString& text, QsciS
     if (m_work.Busy())
         return false;
     const RunOptions options = m_options();
-    if (!CheckInterpreter(options))
+    const TInterpreterChoice interpreter = Interpreter(options);
+    if (interpreter.Path.isEmpty())
         return false;
-    Begin(TLongWork::Kind::Check, QStringLiteral("Проверка кода..."), options);
+    Begin(TLongWork::Kind::Check, QStringLiteral("Проверка кода..."), options,
+          CheckOrigin(fileName), interpreter, fileName);
     m_debugger.CheckSyntax(
-        options.Interpreter, fileName, text.toUtf8(),
+        interpreter.Path, fileName, text.toUtf8(),
         [this, editor = QPointer<QsciScintilla>(editor)](const QList<TDebugInfo>& infos) {
             End();
             if (editor)

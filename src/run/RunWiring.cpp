@@ -3,6 +3,7 @@
 #include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
+#include "documents/EditorPositions.h"
 #include "run/DebugList.h"
 #include "run/RunController.h"
 #include "search/FindInFilesDone.h"
@@ -21,7 +22,8 @@ void WireRun(TApp& app) {
     results->SetList(TResultsPanel::Debug, vtDebug);
     auto* runner = new RunController(
         app.Workbench.Window, vtDebug,
-        [&options = *app.Options] { return RunOptionsFrom(options); }, app.Clock, app.Work);
+        [&options = *app.Options] { return RunOptionsFrom(options); }, app.Clock, app.Work,
+        app.HomePath(QStringLiteral("PreviewFiles.txt")));
 
     // The path of the current document once it has a file; empty otherwise.
     const auto savedPath = [&documents] {
@@ -39,11 +41,14 @@ void WireRun(TApp& app) {
     });
     QObject::connect(runner, &RunController::CheckFinished, results,
                      [results] { results->ShowTab(TResultsPanel::Debug); });
+    // The caret goes to the message's line and keeps its column.
     QObject::connect(vtDebug, &TDebugList::SourceRequested, runner,
                      [&documents](const QString& fileName, int line) {
                          TDocument* document = fileName.isEmpty() ? documents.Current()
                                                                   : documents.OpenFile(fileName);
-                         if (document && line > 0)
-                             ShowHit(document->Editor, line, 1);
+                         if (!document || line <= 0)
+                             return;
+                         const int column = TEditorPositions(*document->Editor).Caret().Column;
+                         ShowHit(document->Editor, line, column + 1);
                      });
 }

@@ -75,7 +75,7 @@ TFindDlg::TFindDlg(QWidget* owner, QsciScintilla* editor, TSROptions& options)
     // Checked once in their groups, which make each pair exclusive.
     (options.Backward ? rbBackward : rbForward)->setChecked(true);
     (options.SelectedOnly ? rbSelectedText : rbEverywhere)->setChecked(true);
-    rbWholeText->setChecked(true);
+    (options.WholeText ? rbWholeText : rbFromCursor)->setChecked(true);
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch();
     m_buttons->addWidget(btnOK);
@@ -105,13 +105,13 @@ bool TFindDlg::TakeSearch() {
     m_options.RegExp = cbxRegExp->isChecked();
     m_options.Backward = rbBackward->isChecked();
     m_options.SelectedOnly = rbSelectedText->isChecked();
+    m_options.WholeText = rbWholeText->isChecked();
     return true;
 }
 
 void TFindDlg::btnOKClick() {
     if (!TakeSearch())
         return;
-    RunSearch(m_editor, m_options, QString(), false, false, parentWidget(),
-              rbWholeText->isChecked());
+    RunSearch(m_editor, m_options, QString(), false, false, parentWidget(), m_options.WholeText);
     accept();
 }

@@ -42,6 +42,6 @@ void TReplaceDlg::Replace(bool replaceAll) {
     AddToHistory(cbReplace);
     m_options.ReplaceList = HistoryOf(cbReplace);
     RunSearch(m_editor, m_options, cbReplace->currentText(), true, replaceAll, parentWidget(),
-              rbWholeText->isChecked());
+              m_options.WholeText);
     accept();
 }

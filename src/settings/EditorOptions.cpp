@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "core/settings/Options.h"
+#include "documents/aids/MarkedLines.h"
 #include "settings/EditorBehaviour.h"
 #include "settings/EditorFont.h"
 
@@ -50,15 +51,21 @@ void ApplyEditorOptions(QsciScintilla& editor, const TOptions& options) {
     editor.setEdgeColumn(options.RightEdgeVisible ? options.RightEdge : 0);
 
     editor.setTabWidth(options.TabWidth);
-    editor.setFolding(QsciScintilla::NoFoldStyle, kFoldMargin);
+    editor.setFolding(QsciScintilla::BoxedTreeFoldStyle, kFoldMargin);
     editor.setAutoIndent(true);
     editor.setIndentationsUseTabs(!options.SpacesInTabs);
     editor.SendScintilla(QsciScintillaBase::SCI_SETVIRTUALSPACEOPTIONS,
                          QsciScintillaBase::SCVS_USERACCESSIBLE);
 
+    const int gutter = options.GutterVisible ? qMax(0, options.GutterWidth) : 0;
+    const int markWidth = qMin(gutter, MarkedLines::kToggleWidth + 1);
+    constexpr int markGlyph = 1 << MarkedLines::kGlyphMarker;
+    editor.setMarginType(kMarkMargin, QsciScintilla::SymbolMargin);
+    editor.setMarginMarkerMask(kMarkMargin, markGlyph);
+    editor.setMarginWidth(kMarkMargin, markWidth);
     editor.setMarginType(kMarkerMargin, QsciScintilla::SymbolMargin);
-    editor.setMarginMarkerMask(kMarkerMargin, ~QsciScintillaBase::SC_MASK_FOLDERS);
-    editor.setMarginWidth(kMarkerMargin, options.GutterVisible ? qMax(0, options.GutterWidth) : 0);
+    editor.setMarginMarkerMask(kMarkerMargin, ~QsciScintillaBase::SC_MASK_FOLDERS & ~markGlyph);
+    editor.setMarginWidth(kMarkerMargin, gutter - markWidth);
     editor.setMarginType(kNumberMargin, QsciScintilla::NumberMargin);
     editor.setMarginMarkerMask(kNumberMargin, 0);
 

@@ -11,15 +11,20 @@
 class QComboBox;
 class QMainWindow;
 class TClock;
+class TCodePages;
 class TCommands;
 class TDockPanel;
 class TDocuments;
 class TEditorMenu;
 class TExplorerPanel;
+class THistory;
 class TMainForm;
 class TOptions;
+class TProject;
+class TPreparations;
 class TResultsPanel;
 class TSyntax;
+class TWorkingSet;
 
 // The places of the main window that the subsystems fill; all of them belong to the window.
 struct TWorkbench {
@@ -61,12 +66,20 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // The code page tables of "CodePages".
+    std::unique_ptr<TCodePages> CodePages;
     // Find or replace in files, a preview run or a code check going on in the background.
     TLongWork Work;
+    // The recently closed files, the saved layouts of the window, the current project.
+    std::unique_ptr<THistory> History;
+    std::unique_ptr<TWorkingSet> WorkingSets;
+    std::unique_ptr<TProject> Project;
 
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The prepared files of the "Мой компьютер" panel.
+    std::unique_ptr<TPreparations> Preparations;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;

@@ -1,10 +1,40 @@
 #include "ui/Dialogs.h"
 
+#include "ui/InputQueryDlg.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QInputDialog>
 
 namespace {
+
+// The masks of a filter in Qt's "Description (*.a *.b)" form.
+QStringList FilterMasks(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The position of the filter the dialog names `shown` in `filters`, or -1. With the details
+// hidden the dialog names a filter by its description only: the text before its masks.
+int FilterIndex(const QStringList& filters, const QString& shown) {
+    for (int i = 0; i < int(filters.size()); ++i) {
+        const QString& filter = filters.at(i);
+        if (filter == shown || filter.left(filter.lastIndexOf(u'(')).simplified() == shown)
+            return i;
+    }
+    return -1;
+}
+
+// The extension of the filter's first mask ("php" for "*.php"); none for "*" or "*.*".
+QString DefaultSuffix(const QString& filter) {
+    const QStringList masks = FilterMasks(filter);
+    if (masks.isEmpty() || !masks.constFirst().startsWith(QLatin1String("*.")))
+        return {};
+    const QString suffix = masks.constFirst().mid(2);
+    return suffix.contains(u'*') || suffix.contains(u'?') ? QString() : suffix;
+}
 
 class QtDialogs final : public Dialogs {
 public:
@@ -15,14 +45,18 @@ public:
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 
-    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                         const QString& filter, int* filterIndex) override {
-        return RunFileDialog(parent, caption, folder, filter, filterIndex, QFileDialog::AcceptOpen);
+    QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filter, int* filterIndex, FileChoice choice) override {
+        return RunFileDialog(parent, caption, folder, filter, filterIndex,
+                             choice == FileChoice::Several ? QFileDialog::ExistingFiles
+                                                           : QFileDialog::ExistingFile);
     }
 
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
                          const QString& filter, int* filterIndex) override {
-        return RunFileDialog(parent, caption, path, filter, filterIndex, QFileDialog::AcceptSave);
+        const QStringList names =
+            RunFileDialog(parent, caption, path, filter, filterIndex, QFileDialog::AnyFile);
+        return names.isEmpty() ? QString() : names.constFirst();
     }
 
     QString FolderName(QWidget* parent, const QString& caption, const QString& folder) override {
@@ -35,31 +69,36 @@ public:
 
     bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                    QString& value) override {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &ok);
-        if (ok)
-            value = text;
-        return ok;
+        return InputQuery(parent, caption, prompt, value);
     }
 
+    int Exec(QDialog& dialog) override { return dialog.exec(); }
+
 private:
-    static QString RunFileDialog(QWidget* parent, const QString& caption, const QString& path,
-                                 const QString& filter, int* filterIndex,
-                                 QFileDialog::AcceptMode mode) {
+    static QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& path,
+                                     const QString& filter, int* filterIndex,
+                                     QFileDialog::FileMode mode) {
         QFileDialog dialog(parent, caption, path, filter);
-        dialog.setAcceptMode(mode);
+        const bool saving = mode == QFileDialog::AnyFile;
+        dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
+        dialog.setFileMode(mode);
         const QStringList filters = filter.split(QStringLiteral(";;"));
         if (filterIndex && *filterIndex >= 0 && *filterIndex < filters.size())
             dialog.selectNameFilter(filters.at(*filterIndex));
+        if (saving) {
+            const auto followFilter = [&dialog, &filters](const QString& shown) {
+                const int index = FilterIndex(filters, shown);
+                dialog.setDefaultSuffix(index < 0 ? QString() : DefaultSuffix(filters.at(index)));
+            };
+            followFilter(dialog.selectedNameFilter());
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         if (filterIndex)
-            *filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
-        return dialog.selectedFiles().constFirst();
+            *filterIndex = FilterIndex(filters, dialog.selectedNameFilter());
+        return dialog.selectedFiles();
     }
 };
 

@@ -32,6 +32,10 @@ protected:
     TOptions* Options = app->Options.get();
     TSyntax* Syntax = app->Syntax.get();
 
+    // The tips window would open over the window at its first show and take the focus; a test
+    // of it switches it on.
+    AppFixture() { Options->ShowAdvices = false; }
+
     // Writes a file into the home and opens it.
     TDocument* Open(const QString& name, const QByteArray& bytes) {
         return Documents->OpenFile(home.Write(name, bytes));

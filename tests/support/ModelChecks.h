@@ -9,6 +9,16 @@
 #include <string>
 #include <vector>
 
+// The name characters at the start of text: as in PHP, letters, digits, "_", "\\" and every
+// character beyond ASCII.
+inline QString NameRun(const QString& text) {
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u'_' ||
+                                 text[end] == u'\\' || text[end].unicode() >= 0x80))
+        ++end;
+    return text.left(end);
+}
+
 // What is wrong with the elements a parser recorded in its own text: each must start inside the
 // text, end inside it, and carry its name at its name position. Empty when all is well. Shared
 // by the parser tests and the fuzzer.
@@ -24,7 +34,14 @@ inline std::vector<std::string> ModelProblems(const TPHPParser& parser) {
         return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + from,
                                  std::min(length, size - from));
     };
-    auto check = [&](const TPHPCodeElement& element, bool hasEnd) {
+    // What must stand at the name position: the name, or, for a name partly built rather than
+    // written (an include from a folder expression, an import in a group), its written end.
+    auto written = [](const QString& name, const QString& text) {
+        return text == name || (name.endsWith(text) && !text.isEmpty());
+    };
+    // builtPrefix: characters of the name not written at its position; -1: the name is written
+    // from its position as far as name characters go.
+    auto check = [&](const TPHPCodeElement& element, bool hasEnd, qsizetype builtPrefix = 0) {
         const std::string what = element.Name.toStdString() + " at " +
                                  std::to_string(element.Start) + "+" +
                                  std::to_string(element.Length);
@@ -33,7 +50,10 @@ inline std::vector<std::string> ModelProblems(const TPHPParser& parser) {
             problems.push_back("outside the text: " + what);
         else if (element.NamePos < element.Start ||
                  (element.Length > 0 && element.NamePos >= element.Start + element.Length) ||
-                 nameAt(element.NamePos, element.Name.size()) != element.Name)
+                 !written(element.Name,
+                          builtPrefix < 0
+                              ? NameRun(nameAt(element.NamePos, element.Name.size()))
+                              : nameAt(element.NamePos, element.Name.size() - builtPrefix)))
             problems.push_back("name not at its position: " + what);
         if (element.Line < 1)
             problems.push_back("no line: " + what);
@@ -44,9 +64,18 @@ inline std::vector<std::string> ModelProblems(const TPHPParser& parser) {
             check(*method, true);
         for (const auto& property : owner->Variables)
             check(*property, true);
+        for (const auto& constant : owner->Constants)
+            check(*constant, true);
     }
-    for (const TPHPInclude* include : parser.Includes())
-        check(*include, true);
+    for (const TPHPInclude* include : parser.Includes()) {
+        qsizetype up = 0;
+        while (include->Name.mid(up).startsWith(QLatin1String("../")))
+            up += 3;
+        check(*include, true, up);
+    }
+    // An import of a group is written from the part after the group's prefix on.
+    for (const TPHPUse* use : parser.Uses())
+        check(*use, true, -1);
     for (const TPHPDefine* define : parser.Defines())
         check(*define, true);
     for (const TPHPFunction* function : parser.Functions())

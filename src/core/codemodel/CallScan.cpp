@@ -10,7 +10,7 @@ bool IsIdentifierChar(QChar c) {
     return c.isLetter() && c.script() == QChar::Script_Cyrillic;
 }
 
-std::optional<TCallAtCaret> FindCallAtCaret(const QString& text, qsizetype caret) {
+std::optional<TCallAtCaret> FindCallAtCaret(const QString& text, qsizetype caret, TCallWalk walk) {
     caret = std::min(caret, text.size());
     int depth = 1;
     for (qsizetype i = caret - 1; i >= 1; --i) {
@@ -20,14 +20,17 @@ std::optional<TCallAtCaret> FindCallAtCaret(const QString& text, qsizetype caret
         if (c == u')') {
             ++depth;
         } else if (c == u'(') {
-            if (depth-- > 1)
+            if (depth > 1) {
+                --depth;
                 continue;
+            }
             qsizetype start = i;
             while (start > 0 && IsIdentifierChar(text[start - 1]))
                 --start;
-            if (start == i)
+            if (start < i)
+                return TCallAtCaret{text.mid(start, i - start), i + 1};
+            if (walk == TCallWalk::Innermost)
                 return std::nullopt;
-            return TCallAtCaret{text.mid(start, i - start), i + 1};
         }
     }
     return std::nullopt;

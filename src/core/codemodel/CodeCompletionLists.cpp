@@ -10,12 +10,14 @@ TCompletionLists CodeCompletionLists(const TPHPDefinition& model, const QStringL
         lists.Append(ClassEntry(aClass->Name, aClass->Line));
     for (const auto& aClass : model.Classes())
         for (const auto& method : aClass->Functions)
-            lists.Append(FunctionEntry(method->ReturnType, method->Name, ParamText(*method)));
+            lists.Append(FunctionEntry(method->ReturnType, method->Name, ParamText(*method),
+                                       TypeShown(method->DeclaredType)));
     for (const auto& function : model.Functions())
-        lists.Append(FunctionEntry(function->ReturnType, function->Name, ParamText(*function)));
+        lists.Append(FunctionEntry(function->ReturnType, function->Name, ParamText(*function),
+                                   TypeShown(function->DeclaredType)));
     for (const auto& aClass : model.Classes())
         for (const auto& property : aClass->Variables)
-            lists.Append(VariableEntry(property->VarType, property->Name, property->Value));
+            lists.Append(VariableEntry(ShownType(*property), property->Name, property->Value));
     for (const auto& variable : model.Variables())
         lists.Append(VariableEntry(variable->VarType, variable->Name, variable->Value));
     lists.Display += full;

@@ -1,15 +1,25 @@
 #include "core/codemodel/CodeTreeNodes.h"
 
+#include "core/php/NameResolution.h"
 #include "core/php/PHPParser.h"
 
 namespace {
 
 TCodeNode Node(const TPHPCodeElement& element, int kind) {
-    return {{element.Start, element.Length, element.Line, element.NamePos, kind, element.Name}, {}};
+    return {{element.Start, element.Length, element.Line, element.NamePos, kind, element.Name, {}},
+            {}};
+}
+
+int KindOf(const TPHPClass& aClass) {
+    if (aClass.Kind == QLatin1String("interface"))
+        return ckInterface;
+    if (aClass.Kind == QLatin1String("trait"))
+        return ckTrait;
+    return aClass.Kind == QLatin1String("enum") ? ckEnum : ckClass;
 }
 
 template <typename List> TCodeNode Group(const QString& name, const List& elements, int kind) {
-    TCodeNode group{{0, 0, 0, -1, ckGroup, name}, {}};
+    TCodeNode group{{0, 0, 0, -1, ckGroup, name, {}}, {}};
     for (const auto& element : elements)
         group.Children.push_back(Node(*element, kind));
     return group;
@@ -26,10 +36,16 @@ std::vector<TCodeNode> CodeTreeNodes(const TPHPParser& parser) {
     TCodeNode classes = Group(QStringLiteral("Classes"), parser.Classes(), ckClass);
     for (std::size_t i = 0; i < parser.Classes().size(); ++i) {
         const TPHPClass& aClass = *parser.Classes()[i];
+        TCodeNode& node = classes.Children[i];
+        node.Info.Kind = KindOf(aClass);
+        if (!aClass.Namespace.isEmpty())
+            node.Info.Hint = QualifiedName(aClass);
+        for (const auto& constant : aClass.Constants)
+            node.Children.push_back(Node(*constant, ckVariable));
         for (const auto& property : aClass.Variables)
-            classes.Children[i].Children.push_back(Node(*property, ckVariable));
+            node.Children.push_back(Node(*property, ckVariable));
         for (const auto& method : aClass.Functions)
-            classes.Children[i].Children.push_back(Node(*method, ckFunction));
+            node.Children.push_back(Node(*method, ckFunction));
     }
     groups.push_back(std::move(classes));
     return groups;

@@ -9,15 +9,35 @@ TCompletionEntry ClassEntry(const QString& name, int line) {
 }
 
 TCompletionEntry FunctionEntry(const QString& returnType, const QString& name,
-                               const QString& paramText) {
-    return {QStringLiteral("\\image{4}\\color{clBlue} ") + returnType +
-                QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
-                QStringLiteral("\\style{-B}") + QStringLiteral(" (") + paramText +
-                QStringLiteral(" )"),
-            name + QStringLiteral("()")};
+                               const QString& paramText, const QString& declaredType) {
+    QString display = QStringLiteral("\\image{4}\\color{clBlue} ") + returnType +
+                      QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
+                      QStringLiteral("\\style{-B}") + QStringLiteral(" (") + paramText +
+                      QStringLiteral(" )");
+    if (!declaredType.isEmpty())
+        display += QStringLiteral(": ") + declaredType;
+    return {display, name + QStringLiteral("()")};
 }
 
-TCompletionEntry VariableEntry(const QString& varType, const QString& name, const QString& value) {
+TCompletionEntry LocalEntry(const QString& type, const QString& name) {
+    return {QStringLiteral("\\image{11}\\color{clMaroon} ") +
+                (type.isEmpty() ? QStringLiteral("var") : type) +
+                QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
+                QStringLiteral("\\style{-B}"),
+            u'$' + name};
+}
+
+TCompletionEntry ConstantEntry(const QString& kind, const QString& name, const QString& value) {
+    QString display = QStringLiteral("\\image{3}\\color{clMaroon} ") + kind +
+                      QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
+                      QStringLiteral("\\style{-B}");
+    if (!value.isEmpty())
+        display += QStringLiteral(" = \\color{clBlue}") + value + QStringLiteral("\\color{clNone}");
+    return {display, name};
+}
+
+TCompletionEntry VariableEntry(const QString& varType, const QString& name, const QString& value,
+                               bool withDollar) {
     QString display = QStringLiteral("\\image{3}\\color{clMaroon} ") + varType +
                       QStringLiteral(" \\color{0}\\column{}\\style{+B} ") + name +
                       QStringLiteral("\\style{-B}");
@@ -29,7 +49,7 @@ TCompletionEntry VariableEntry(const QString& varType, const QString& name, cons
         display +=
             QStringLiteral(" = \\color{clBlue}") + oneLine + QStringLiteral("\\color{clNone};");
     }
-    return {display, u'$' + name};
+    return {display, withDollar ? u'$' + name : name};
 }
 
 void TCompletionLists::Append(const TCompletionEntry& entry) {
@@ -44,7 +64,8 @@ bool MatchesToken(const QString& insert, const QString& token) {
 QString TokenBeforeCaret(const QString& line, qsizetype column, const QString& endChars) {
     const qsizetype end = std::clamp<qsizetype>(column, 0, line.size());
     qsizetype start = end;
-    while (start > 0 && line[start - 1].unicode() > 32 && !endChars.contains(line[start - 1]))
+    while (start > 0 && line[start - 1].unicode() > 32 && !endChars.contains(line[start - 1]) &&
+           !(line[start - 1] == u':' && start > 1 && line[start - 2] == u':'))
         --start;
     return line.mid(start, end - start);
 }

@@ -66,7 +66,7 @@ std::vector<TCommandInfo> BuildTable() {
         {"actNextNavItem", "View", "Обзор вперед", "", "Alt+Right", "go-next", R::NavigateForward},
         {"actNewProject", "Project", "Новый проект", "Создать новый проект", "", "project-development-new-template"},
         {"actOpenProject", "Project", "Открыть проект...", "Открыть проект...", "Ctrl+F11", "project-open"},
-        {"actSaveProject", "Project", "Сохранить проект...", "Сохранить проект...", "", "document-save"},
+        {"actSaveProject", "Project", "Сохранить проект...", "Сохранить проект...", "Shift+Ctrl+F11", "document-save"},
         {"actSaveAsProject", "Project", "Сохранить проект как...", "Сохранить проект как...", "", "document-save-as"},
         {"actAddModule", "Project", "Добавить в проект...", "Добавить в проект...", "Shift+F11", "list-add"},
         {"actDeleteModule", "Project", "Удалить из проекта...", "Удалить из проекта...", "", "list-remove"},

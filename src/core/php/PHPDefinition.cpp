@@ -33,6 +33,7 @@ void TPHPDefinition::Clear() {
     m_defines.clear();
     m_functions.clear();
     m_variables.clear();
+    m_uses.clear();
 }
 
 bool TPHPDefinition::ContainsName(const QString& name, TElementList list) const {

@@ -1,6 +1,8 @@
 #include "core/php/PHPParser.h"
 
 #include "core/php/CodeText.h"
+#include "core/php/Declarations.h"
+#include "core/php/ParamList.h"
 #include "core/php/PhpScan.h"
 #include "core/php/ValueTypes.h"
 
@@ -14,18 +16,20 @@ const TCharSet kSpaces = TCharSet::Of("\t ");
 const TCharSet kIdentChars =
     TCharSet::Range('0', '9') | TCharSet::Of("_") | TCharSet::Range('a', 'z');
 const TCharSet kTypeNameChars = kIdentChars | TCharSet::Of("\\");
+// Characters a keyword of its own never touches (folded: letters are lower case).
+const TCharSet kWordChars = kIdentChars | TCharSet::Range(128, 255);
 
 // Lead characters as raw bytes, letters in both cases.
 const TCharSet kCommonLeads = TCharSet::Of("\"'#/<?");
-const TByteTable kTopLeads(kCommonLeads | TCharSet::Of("$cdefirtCDEFIRT"));
-const TByteTable kClassLeads(kCommonLeads | TCharSet::Of("$fF{}"));
+const TByteTable kTopLeads(kCommonLeads | TCharSet::Of("$cdefinrtuCDEFINRTU"));
+const TByteTable kClassLeads(kCommonLeads | TCharSet::Of("$cfuCFU{}"));
 const TByteTable kBodyLeads(kCommonLeads | TCharSet::Of("rR{};"));
 
 // Includes nested deeper are recorded but not followed, so the stack stays bounded.
 constexpr int kMaxIncludeDepth = 128;
 
-QString Latin1(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+bool IsConstructor(const QString& name) {
+    return name.compare(QLatin1String("__construct"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -58,7 +62,8 @@ void TPHPParser::ScanTopLevel() {
                 m_lists.Add(std::move(variable));
             break;
         case 'c':
-            ParseClass("class");
+            if (!ParseConst())
+                ParseClass("class");
             break;
         case 'd':
             ParseDefine();
@@ -69,16 +74,24 @@ void TPHPParser::ScanTopLevel() {
         case 'f':
             if (auto function = ParseFunction())
                 m_lists.Add(std::move(function));
+            else
+                SkipArrowFunctionParams();
             break;
         case 'i':
             if (!ParseInclude())
                 ParseClass("interface");
+            break;
+        case 'n':
+            ParseNamespace();
             break;
         case 'r':
             ParseInclude();
             break;
         case 't':
             ParseClass("trait");
+            break;
+        case 'u':
+            ParseUse();
             break;
         default:
             SkipCommon(c);
@@ -99,6 +112,7 @@ bool TPHPParser::ParseClass(std::string_view keyword) {
     p = ReadBlanks(nameEnd);
     if (keyword == "enum" && At(p) == ':') // the backing type
         p = SkipRun(kBlanks, SkipRun(kTypeNameChars, SkipRun(kBlanks, p + 1)));
+    const int inheritance = p;
     if (At(p) != '{') {
         const int names = WordAt(p, "extends") ? p + 7 : WordAt(p, "implements") ? p + 10 : 0;
         if (!names)
@@ -110,6 +124,15 @@ bool TPHPParser::ParseClass(std::string_view keyword) {
     auto owner = std::make_unique<TPHPClass>();
     Stamp(*owner, start, nameStart, nameEnd);
     owner->FileName = FileName;
+    owner->Namespace = m_namespace;
+    owner->Kind = QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
+    const TPHPMemberModifiers modifiers = PhpDeclarations::ModifiersBefore(Source(), start - 1);
+    owner->Abstract = modifiers.Abstract;
+    owner->Final = modifiers.Final;
+    PhpDeclarations::TInheritance names =
+        PhpDeclarations::ReadInheritance(Source(), inheritance - 1, p - 1);
+    owner->Extends = names.Extends;
+    owner->Implements = names.Implements;
     TPHPClass& added = *owner;
     m_lists.Add(std::move(owner), Slice(nameStart, nameEnd));
     Pos = p;
@@ -123,13 +146,33 @@ void TPHPParser::ScanClassBody(TPHPClass& owner) {
     for (Pos = NextLead(kClassLeads, Pos + 1); Pos <= End(); Pos = NextLead(kClassLeads, Pos + 1)) {
         const unsigned char c = CurrentChar();
         switch (c) {
-        case '$':
-            if (auto property = ParseVariable(names))
+        case '$': {
+            const int dollar = Pos;
+            if (auto property = ParseVariable(names)) {
+                PhpDeclarations::TPropertyHead head =
+                    PhpDeclarations::PropertyHead(Source(), dollar - 1);
+                property->Modifiers = head.Modifiers;
+                property->Type = head.Type;
                 owner.Variables.push_back(std::move(property));
+            }
+            break;
+        }
+        case 'c':
+            if (depth == 1 && !ParseClassConstants(owner, false) &&
+                owner.Kind == QLatin1String("enum"))
+                ParseClassConstants(owner, true);
+            break;
+        case 'u':
+            if (depth == 1)
+                ParseTraitUse(owner);
             break;
         case 'f':
-            if (auto method = ParseFunction())
+            if (auto method = ParseFunction()) {
+                method->Modifiers = PhpDeclarations::ModifiersBefore(Source(), method->Start - 1);
+                if (IsConstructor(method->Name))
+                    AddPromotedProperties(owner, *method, names);
                 owner.Functions.push_back(std::move(method));
+            }
             break;
         case '{':
             ++depth;
@@ -147,6 +190,61 @@ void TPHPParser::ScanClassBody(TPHPClass& owner) {
     }
 }
 
+bool TPHPParser::ParseClassConstants(TPHPClass& owner, bool isCase) {
+    const std::string_view keyword = isCase ? "case" : "const";
+    PhpDeclarations::TConstantStatement statement;
+    const int start = Pos;
+    const int keywordEnd = start + static_cast<int>(keyword.size());
+    if (!KeywordAt(start, keyword) ||
+        !PhpDeclarations::ReadConstants(Source(), keywordEnd - 1, isCase, statement))
+        return false;
+    const QString visibility = PhpDeclarations::ModifiersBefore(Source(), start - 1).Visibility;
+    for (const PhpDeclarations::TConstantItem& item : statement.Items) {
+        auto constant = std::make_unique<TPHPConstant>();
+        Stamp(*constant, start, int(item.NameStart) + 1, int(item.NameEnd) + 1);
+        constant->Length = int(item.ValueEnd) + 1 - start;
+        constant->Value = item.Value;
+        constant->Visibility = visibility;
+        constant->IsCase = isCase;
+        owner.Constants.push_back(std::move(constant));
+    }
+    Pos = int(statement.End) + 1;
+    return true;
+}
+
+bool TPHPParser::ParseTraitUse(TPHPClass& owner) {
+    PhpDeclarations::TTraitUse use;
+    if (!KeywordAt(Pos, "use") || !PhpDeclarations::ReadTraitUse(Source(), Pos + 2, use))
+        return false;
+    owner.Traits += use.Traits;
+    Pos = int(use.End) + 1;
+    return true;
+}
+
+void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& constructor,
+                                       FoldedNameSet& names) {
+    for (size_t i = 0; i < constructor.Params.size(); ++i) {
+        const TPHPParam& param = constructor.Params[i];
+        if (param.Visibility.isEmpty() && !param.Readonly)
+            continue;
+        const int dollar = m_paramDollars[i];
+        const int nameEnd = dollar + 1 + int(param.Name.toUtf8().size());
+        if (!names.insert(Slice(dollar + 1, nameEnd)).second)
+            continue;
+        auto property = std::make_unique<TPHPVariable>();
+        Stamp(*property, dollar, dollar + 1, nameEnd);
+        property->Name = param.Name;
+        property->Length = nameEnd - dollar;
+        property->FileName = FileName;
+        property->VarType = ValueTypes::VariableType({});
+        property->Type = param.Type;
+        property->Modifiers.Visibility = param.Visibility;
+        property->Modifiers.Readonly = param.Readonly;
+        property->Promoted = true;
+        owner.Variables.push_back(std::move(property));
+    }
+}
+
 std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
     const int start = Pos;
     if (!WordAt(start, "function") || !kBlanks.Contains(At(start + 8)))
@@ -161,52 +259,35 @@ std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
     auto function = std::make_unique<TPHPFunction>();
     Stamp(*function, start, nameStart, nameEnd);
     function->FileName = FileName;
-    Pos = open;
-    ScanParams(function->Params);
-    if (Pos > End()) { // the text ended inside the parameters
+    function->Namespace = m_namespace;
+    PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    if (!params.Closed) { // the text ended inside the parameters
         Pos = End();
         return nullptr;
     }
+    function->Params = std::move(params.Params);
+    m_paramDollars.clear();
+    for (size_t dollar : params.Dollars)
+        m_paramDollars.push_back(int(dollar) + 1);
+    function->DeclaredType = PhpDeclarations::DeclaredTypeAfter(Source(), params.Close);
+    Pos = int(params.Close) + 1;
     ScanBody(*function);
     Pos = std::min(Pos, End());
     function->Length = Pos - start + 1;
     return function;
 }
 
-void TPHPParser::ScanParams(std::vector<TPHPParam>& params) {
-    bool inDefault = false;
-    for (++Pos; Pos <= End(); ++Pos) {
-        const unsigned char c = CurrentChar();
-        switch (c) {
-        case ')':
-            return;
-        case '#':
-        case '/':
-            SkipComment();
-            break;
-        case '"':
-        case '\'':
-        case '<':
-            SkipString();
-            break;
-        case '$':
-        case ',':
-            inDefault = false;
-            break;
-        case '=':
-            if (!params.empty()) { // an "=" before any name changes nothing
-                params.back().HasDefault = true;
-                inDefault = true;
-            }
-            break;
-        default:
-            if (!inDefault && kIdentChars.Contains(c)) {
-                const int end = ReadIdent(Pos);
-                params.push_back({Latin1(Slice(Pos, end)), false});
-                Pos = end - 1;
-            }
-        }
-    }
+bool TPHPParser::SkipArrowFunctionParams() {
+    if (!KeywordAt(Pos, "fn"))
+        return false;
+    const int open = ReadBlanks(Pos + 2);
+    if (At(open) != '(')
+        return false;
+    const PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    // The body is one expression, up to the "," ";" or closing bracket after it.
+    const size_t body = PhpDeclarations::ArrowBody(Source(), params.Close);
+    Pos = std::min(int(PhpDeclarations::ExpressionEnd(Source(), body)), End());
+    return true;
 }
 
 void TPHPParser::ScanBody(TPHPFunction& function) {
@@ -219,7 +300,8 @@ void TPHPParser::ScanBody(TPHPFunction& function) {
             ReadReturn(function);
             break;
         case '{':
-            ++depth;
+            if (depth++ == 0 && !function.BodyStart)
+                function.BodyStart = Pos;
             break;
         case '}':
             if (--depth == 0)
@@ -287,33 +369,124 @@ bool TPHPParser::ParseDefine() {
     return true;
 }
 
+bool TPHPParser::ParseConst() {
+    PhpDeclarations::TConstantStatement statement;
+    const int start = Pos;
+    if (!KeywordAt(start, "const") ||
+        !PhpDeclarations::ReadConstants(Source(), start + 4, false, statement))
+        return false;
+    for (const PhpDeclarations::TConstantItem& item : statement.Items) {
+        auto define = std::make_unique<TPHPDefine>();
+        Stamp(*define, start, int(item.NameStart) + 1, int(item.NameEnd) + 1);
+        define->Length = int(statement.End) + 2 - start;
+        define->Namespace = m_namespace;
+        m_lists.Add(std::move(define));
+    }
+    Pos = int(statement.End) + 1;
+    return true;
+}
+
+bool TPHPParser::ParseNamespace() {
+    PhpDeclarations::TNamespace declared;
+    if (!KeywordAt(Pos, "namespace") ||
+        !PhpDeclarations::ReadNamespace(Source(), Pos + 8, declared))
+        return false;
+    m_namespace = Utf8(int(declared.NameStart) + 1, int(declared.NameEnd) + 1);
+    while (m_namespace.startsWith(u'\\'))
+        m_namespace.remove(0, 1);
+    Pos = int(declared.End) + 1;
+    return true;
+}
+
+bool TPHPParser::ParseUse() {
+    PhpDeclarations::TUseStatement statement;
+    const int start = Pos;
+    if (!KeywordAt(start, "use") || !PhpDeclarations::ReadUse(Source(), start + 2, statement))
+        return false;
+    for (PhpDeclarations::TImport& import : statement.Imports) {
+        int nameStart = int(import.NameStart) + 1;
+        while (At(nameStart) == '\\')
+            ++nameStart;
+        auto use = std::make_unique<TPHPUse>();
+        Stamp(*use, start, nameStart, int(import.NameEnd) + 1);
+        use->Length = int(statement.End) + 2 - start;
+        use->Name = std::move(import.Name);
+        use->Alias = std::move(import.Alias);
+        use->Kind = std::move(import.Kind);
+        use->Namespace = m_namespace;
+        use->FileName = FileName;
+        m_lists.Add(std::move(use));
+    }
+    Pos = int(statement.End) + 1;
+    return true;
+}
+
 bool TPHPParser::ParseInclude() {
     const std::string_view once = CurrentChar() == 'i' ? "include_once" : "require_once";
     const int keywordEnd = WordAt(Pos, once)                ? Pos + 12
                            : WordAt(Pos, once.substr(0, 7)) ? Pos + 7
                                                             : 0;
-    NameStatement statement;
-    if (!keywordEnd || !ReadNameStatement(keywordEnd, true, statement))
+    if (!keywordEnd)
         return false;
-    const QString name = Latin1(Slice(statement.nameStart, statement.nameEnd));
+    bool recognised = false;
+    if (ParseFolderInclude(keywordEnd, recognised) || recognised)
+        return recognised;
+    NameStatement statement;
+    if (!ReadNameStatement(keywordEnd, true, statement))
+        return false;
     const int start = Pos;
     Pos = statement.end;
+    AddInclude(start, statement.nameStart, statement.nameEnd, statement.end,
+               Utf8(statement.nameStart, statement.nameEnd));
+    return true;
+}
+
+bool TPHPParser::ParseFolderInclude(int keywordEnd, bool& recognised) {
+    int depth = 0;
+    int p = SkipRun(kSpaces, keywordEnd);
+    for (; At(p) == '('; p = ReadBlanks(p + 1))
+        ++depth;
+    if (depth == 0 && p == keywordEnd)
+        return false; // «include__DIR__» is no include
+    PhpDeclarations::TFolderPath path;
+    const PhpDeclarations::TFolderMatch match =
+        PhpDeclarations::ReadFolderPath(Source(), p - 1, path);
+    // A folder expression that does not end in a plain path records nothing.
+    recognised = match != PhpDeclarations::TFolderMatch::None;
+    if (match != PhpDeclarations::TFolderMatch::Whole)
+        return false;
+    int end = ReadBlanks(int(path.PathEnd) + 2);
+    for (; depth > 0 && At(end) == ')'; --depth)
+        end = ReadBlanks(end + 1);
+    if (depth > 0 || At(end) != ';')
+        return false;
+    const int nameStart = int(path.PathStart) + 1;
+    const int nameEnd = int(path.PathEnd) + 1;
+    const int start = Pos;
+    Pos = end;
+    AddInclude(start, nameStart, nameEnd, end,
+               QString::fromUtf8(path.Prefix.data(), qsizetype(path.Prefix.size())) +
+                   Utf8(nameStart, nameEnd));
+    return true;
+}
+
+void TPHPParser::AddInclude(int start, int nameStart, int nameEnd, int end, const QString& name) {
     if (m_model.ContainsName(name, TElementList::Includes)) // handled earlier in this parse
-        return true;
+        return;
     auto include = std::make_unique<TPHPInclude>();
-    Stamp(*include, start, statement.nameStart, statement.nameEnd);
-    include->Length = statement.end - start + 1;
+    Stamp(*include, start, nameStart, nameEnd);
+    include->Name = name;
+    include->Length = end - start + 1;
     m_lists.Add(include.get());
     m_model.Add(std::move(include));
     FollowInclude(name);
-    return true;
 }
 
 void TPHPParser::FollowInclude(QString name) {
     name.replace(u'\\', u'/');
     const QString path = BasePath + name;
     const QFileInfo file(path);
-    if (m_includeDepth >= kMaxIncludeDepth || !file.isFile())
+    if (!FollowIncludes || m_includeDepth >= kMaxIncludeDepth || !file.isFile())
         return;
     // The document itself, or a file already followed under another name, is not parsed again.
     const QString canonical = file.canonicalFilePath();
@@ -332,9 +505,23 @@ void TPHPParser::FollowInclude(QString name) {
     child.Parse();
 }
 
+bool TPHPParser::KeywordAt(int pos, std::string_view word) const {
+    if (!WordAt(pos, word) || kWordChars.Contains(At(pos + int(word.size()))))
+        return false;
+    const unsigned char before = At(pos - 1);
+    if (kWordChars.Contains(before) || before == '$' || before == '\\')
+        return false;
+    return !((before == '>' && At(pos - 2) == '-') || (before == ':' && At(pos - 2) == ':'));
+}
+
+QString TPHPParser::Utf8(int from, int to) const {
+    const std::string_view text = Slice(from, to);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void TPHPParser::Stamp(TPHPCodeElement& element, int start, int nameStart, int nameEnd) {
     element.Start = start;
     element.NamePos = nameStart;
     element.Line = LineAt(start);
-    element.Name = Latin1(Slice(nameStart, nameEnd));
+    element.Name = Utf8(nameStart, nameEnd); // PHP names may hold any byte beyond ASCII
 }

@@ -16,6 +16,12 @@ void Convert(TPHPCodeElement& element, const TUtf8Characters& characters) {
     element.Start = start;
 }
 
+void Convert(TPHPFunction& function, const TUtf8Characters& characters) {
+    if (function.BodyStart > 0)
+        function.BodyStart = CharacterPosition(characters, function.BodyStart);
+    Convert(static_cast<TPHPCodeElement&>(function), characters);
+}
+
 template <typename Element>
 void ConvertAll(const std::vector<Element*>& list, const TUtf8Characters& characters) {
     for (Element* element : list)
@@ -52,6 +58,11 @@ void ParserLists::Add(std::unique_ptr<TPHPVariable> element) {
     m_newVariables.push_back(std::move(element));
 }
 
+void ParserLists::Add(std::unique_ptr<TPHPUse> element) {
+    m_uses.push_back(element.get());
+    m_newUses.push_back(std::move(element));
+}
+
 const TPHPClass* ParserLists::ClassNamed(std::string_view name) const {
     const auto found = m_classesByName.find(name);
     return found == m_classesByName.end() ? nullptr : found->second;
@@ -64,11 +75,14 @@ void ParserLists::ConvertPositions(const TUtf8Characters& characters) {
             Convert(*method, characters);
         for (auto& property : owner->Variables)
             Convert(*property, characters);
+        for (auto& constant : owner->Constants)
+            Convert(*constant, characters);
     }
     ConvertAll(m_includes, characters);
     ConvertAll(m_defines, characters);
     ConvertAll(m_functions, characters);
     ConvertAll(m_variables, characters);
+    ConvertAll(m_uses, characters);
 }
 
 void ParserLists::PublishTo(TPHPDefinition& model) {
@@ -76,4 +90,5 @@ void ParserLists::PublishTo(TPHPDefinition& model) {
     Hand(m_newDefines, model);
     Hand(m_newFunctions, model);
     Hand(m_newVariables, model);
+    Hand(m_newUses, model);
 }

@@ -13,6 +13,11 @@ QString DebugKindWord(std::uint8_t kind) {
     }
 }
 
+std::uint8_t DebugKindOfLabel(const QString& label) {
+    return label.contains(QStringLiteral("error"), Qt::CaseInsensitive) ? TDebugInfo::Error
+                                                                        : TDebugInfo::Warning;
+}
+
 QString DebugInfoLine(const TDebugInfo& info) {
     return QStringList{DebugKindWord(info.Kind), info.Line, info.Description, info.FileName}.join(
         QLatin1Char(':'));

@@ -18,6 +18,9 @@ struct TDebugInfo {
 
 // "Information", "Warning" or "Error".
 QString DebugKindWord(std::uint8_t kind);
+// The kind of a message the interpreter labelled `label` ("Parse error", "Warning",
+// "Deprecated" ...): an error when the label says so, a warning otherwise.
+std::uint8_t DebugKindOfLabel(const QString& label);
 // Kind word, Line, Description and FileName joined by ":", as the saved message file holds them.
 QString DebugInfoLine(const TDebugInfo& info);
 // One DebugInfoLine per message, each followed by CR LF.

@@ -7,11 +7,6 @@ namespace {
 // The interpreter names code read from standard input this way in its messages.
 const QString kStdinName = QStringLiteral("Standard input code");
 
-std::uint8_t KindOfLabel(const QString& label) {
-    return label.contains(QStringLiteral("error"), Qt::CaseInsensitive) ? TDebugInfo::Error
-                                                                        : TDebugInfo::Warning;
-}
-
 } // namespace
 
 QStringList LintArguments() {
@@ -32,8 +27,8 @@ QList<TDebugInfo> LintMessages(const QByteArray& output, int exitCode, const QSt
         const QString text = line.trimmed();
         const QRegularExpressionMatch match = finding.match(text);
         if (match.hasMatch())
-            infos.append(
-                {KindOfLabel(match.captured(1)), match.captured(3), match.captured(2), fileName});
+            infos.append({DebugKindOfLabel(match.captured(1)), match.captured(3), match.captured(2),
+                          fileName});
         else if (!text.isEmpty() && !text.startsWith(QStringLiteral("Errors parsing")) &&
                  !text.startsWith(QStringLiteral("No syntax errors detected")))
             other << text;

@@ -203,18 +203,42 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool def) con
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-QStringList IniFile::ReadSection(const QString& section) const {
+QList<std::pair<QString, QString>> IniFile::SectionEntries(const QString& section) const {
     const Content content = Load();
     const Content::Range range = content.Find(section);
-    QStringList keys;
+    QList<std::pair<QString, QString>> entries;
     if (range.header < 0)
-        return keys;
+        return entries;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        QString key;
-        if (Content::KeyOf(content.lines[i], &key))
-            keys.append(key);
+        QString key, value;
+        if (Content::KeyOf(content.lines[i], &key, &value))
+            entries.append({key, value.left(kMaxValueLength)});
     }
+    return entries;
+}
+
+QStringList IniFile::ReadSection(const QString& section) const {
+    QStringList keys;
+    for (const auto& [key, value] : SectionEntries(section))
+        keys.append(key);
     return keys;
+}
+
+QStringList IniFile::ReadSectionValues(const QString& section) const {
+    QStringList values;
+    for (const auto& [key, value] : SectionEntries(section))
+        values.append(value);
+    return values;
+}
+
+void IniFile::Read(const std::function<void(const IniFile&)>& reads) const {
+    if (m_update) {
+        reads(*this);
+        return;
+    }
+    IniFile snapshot(*this);
+    snapshot.m_update = std::make_shared<Content>(Load());
+    reads(snapshot);
 }
 
 void IniFile::Change(const std::function<void(Content&)>& change) {

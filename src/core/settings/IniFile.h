@@ -37,6 +37,10 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool def) const;
     // The key names of the section, in file order.
     QStringList ReadSection(const QString& section) const;
+    // The values of the section's keys, in file order, whatever the keys are named.
+    QStringList ReadSectionValues(const QString& section) const;
+    // Runs `reads` over one reading of the file: many keys cost one read instead of one each.
+    void Read(const std::function<void(const IniFile&)>& reads) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
@@ -51,6 +55,8 @@ public:
 private:
     struct Content;
     Content Load() const;
+    // The section's "key=value" lines in file order, as (key, value) pairs.
+    QList<std::pair<QString, QString>> SectionEntries(const QString& section) const;
     void Store(const Content& before, const Content& after);
     void Change(const std::function<void(Content&)>& change);
 

@@ -1,5 +1,7 @@
 #include "core/settings/Options.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/settings/IniFile.h"
@@ -8,20 +10,35 @@ namespace {
 
 enum class WrittenBy { OptionsDialog, Exit };
 
+// A numeric setting with the range its sane values lie in.
+template <class T> struct Bounded {
+    T& Value;
+    int Min;
+    int Max;
+};
+template <class T> Bounded<T> Within(T& value, int min, int max) {
+    return {value, min, max};
+}
+
+// The window's stored position and size are kept to numbers a rectangle holds; fitting them to
+// a screen is the window's own work.
+constexpr int kFormLimit = 100000;
+
 const QString kForm = QStringLiteral("Form");
 const QString kOptions = QStringLiteral("Options");
 const QString kSearch = QStringLiteral("FindRepDlg");
 const QString kPHP = QStringLiteral("PHP");
 
 // Every key of the store in reading order, with its section, its field (whose initial value is
-// the default) and the moment it is written.
+// the default; a number with its range) and the moment it is written.
 template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     using enum WrittenBy;
     visit(kOptions, "ActiveLineColor", o.ActiveLineColor, OptionsDialog);
-    visit(kOptions, "RightEdge", o.RightEdge, OptionsDialog);
-    visit(kOptions, "MaxUndo", o.MaxUndo, OptionsDialog);
-    visit(kOptions, "GutterWidth", o.GutterWidth, OptionsDialog);
-    visit(kOptions, "TabWidth", o.TabWidth, OptionsDialog);
+    visit(kOptions, "RightEdge", Within(o.RightEdge, 0, 1000), OptionsDialog);
+    visit(kOptions, "MaxUndo", Within(o.MaxUndo, 0, std::numeric_limits<int>::max()),
+          OptionsDialog);
+    visit(kOptions, "GutterWidth", Within(o.GutterWidth, 0, 200), OptionsDialog);
+    visit(kOptions, "TabWidth", Within(o.TabWidth, 1, 32), OptionsDialog);
     visit(kOptions, "ShowLine", o.GutterVisible, OptionsDialog);
     visit(kOptions, "ShowNumber", o.ShowNumber, OptionsDialog);
     visit(kOptions, "ShowGutter", o.RightEdgeVisible, OptionsDialog);
@@ -34,11 +51,11 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "ShowAdvices", o.ShowAdvices, Exit);
     visit(kOptions, "ShowAbout", o.ShowAbout, OptionsDialog);
     visit(kOptions, "AutoSave", o.AutoSave, OptionsDialog);
-    visit(kOptions, "AutoSaveTime", o.AutoSaveTime, OptionsDialog);
+    visit(kOptions, "AutoSaveTime", Within(o.AutoSaveTime, 1, 1440), OptionsDialog);
     visit(kOptions, "NewDocument", o.NewDocument, OptionsDialog);
     visit(kOptions, "Associations", o.Associations, OptionsDialog);
     visit(kOptions, "FontName", o.FontName, OptionsDialog);
-    visit(kOptions, "FontSize", o.FontSize, OptionsDialog);
+    visit(kOptions, "FontSize", Within(o.FontSize, 4, 72), OptionsDialog);
     visit(kOptions, "PHPHelp", o.Help.PHPHelp, OptionsDialog);
     visit(kOptions, "HTMHelp", o.Help.HTMHelp, OptionsDialog);
     visit(kOptions, "CSSHelp", o.Help.CSSHelp, OptionsDialog);
@@ -56,13 +73,17 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kSearch, "FileType", o.Search.FileTypeList, Exit);
 
     visit(kOptions, "Bracket", o.Bracket, OptionsDialog);
+    visit(kOptions, "FeedbackAddress", o.Help.FeedbackAddress, OptionsDialog);
+    visit(kOptions, "UpdateAddress", o.Help.UpdateAddress, OptionsDialog);
     visit(kPHP, "file_name", o.PHP.Interpreter, OptionsDialog);
     visit(kPHP, "settings", o.PHP.SettingsFile, OptionsDialog);
     visit(kPHP, "settings_use", o.PHP.UseSettings, OptionsDialog);
     visit(kPHP, "local_server_use", o.PHP.UseLocalServer, OptionsDialog);
     visit(kPHP, "local_server_path", o.PHP.LocalServerPath, OptionsDialog);
     visit(kPHP, "local_server_port", o.PHP.LocalServerPort, OptionsDialog);
-    visit(kPHP, "run_time_limit", o.PHP.RunTimeLimit, OptionsDialog);
+    visit(kPHP, "run_time_limit", Within(o.PHP.RunTimeLimit, 1, 3600), OptionsDialog);
+    visit(kPHP, "output_limit", Within(o.PHP.OutputLimit, 1, 1024), OptionsDialog);
+    visit(kPHP, "cgi_use", o.PHP.UseCgi, OptionsDialog);
 }
 
 // A history list is stored on one line: every entry followed by ",", the whole cut at the last
@@ -100,6 +121,11 @@ void Read(const IniFile& ini, const QString& section, const QString& key, QStrin
 void Read(const IniFile& ini, const QString& section, const QString& key, QStringList& field) {
     field = ListFromIni(ini.ReadString(section, key, ListToIni(field)));
 }
+template <class T>
+void Read(const IniFile& ini, const QString& section, const QString& key, Bounded<T> field) {
+    Read(ini, section, key, field.Value);
+    field.Value = T(std::clamp<int>(field.Value, field.Min, field.Max));
+}
 
 void Write(IniFile& ini, const QString& section, const QString& key, bool value) {
     ini.WriteBool(section, key, value);
@@ -116,13 +142,17 @@ void Write(IniFile& ini, const QString& section, const QString& key, const QStri
 void Write(IniFile& ini, const QString& section, const QString& key, const QStringList& value) {
     ini.WriteString(section, key, ListToIni(value));
 }
+template <class T>
+void Write(IniFile& ini, const QString& section, const QString& key, Bounded<T> field) {
+    Write(ini, section, key, field.Value);
+}
 
 void WriteAll(IniFile& ini, TOptions& options, WrittenBy when) {
-    ForEachSetting(
-        options, [&](const QString& section, const QString& key, auto& field, WrittenBy writtenBy) {
-            if (writtenBy == when)
-                Write(ini, section, key, field);
-        });
+    ForEachSetting(options, [&](const QString& section, const QString& key, auto&& field,
+                                WrittenBy writtenBy) {
+        if (writtenBy == when)
+            Write(ini, section, key, field);
+    });
 }
 
 } // namespace
@@ -132,15 +162,20 @@ TOptions::TOptions(QString iniPath, WindowPlacer window)
     const IniFile ini(IniPath);
     WindowPlacement placement;
     QRect& normal = placement.Normal;
-    normal = QRect(ini.ReadInteger(kForm, "Left", normal.left()),
-                   ini.ReadInteger(kForm, "Top", normal.top()),
-                   ini.ReadInteger(kForm, "Width", normal.width()),
-                   ini.ReadInteger(kForm, "Height", normal.height()));
+    int left = normal.left();
+    int top = normal.top();
+    int width = normal.width();
+    int height = normal.height();
+    Read(ini, kForm, "Left", Within(left, -kFormLimit, kFormLimit));
+    Read(ini, kForm, "Top", Within(top, -kFormLimit, kFormLimit));
+    Read(ini, kForm, "Width", Within(width, 0, kFormLimit));
+    Read(ini, kForm, "Height", Within(height, 0, kFormLimit));
+    normal = QRect(left, top, width, height);
     placement.Maximized = ini.ReadBool(kForm, "Maximized", placement.Maximized);
     if (m_window.Place)
         m_window.Place(placement);
 
-    ForEachSetting(*this, [&](const QString& section, const QString& key, auto& field, WrittenBy) {
+    ForEachSetting(*this, [&](const QString& section, const QString& key, auto&& field, WrittenBy) {
         Read(ini, section, key, field);
     });
 }

@@ -7,12 +7,15 @@
 #include "core/settings/WindowPlacement.h"
 #include "core/text/TextCodec.h"
 
-// Paths of the help files.
+// Paths of the help files, and where the help menu and the about box send the user.
 struct THelp {
     QString PHPHelp;
     QString HTMHelp;
     QString CSSHelp;
     QString SQLHelp;
+    // "Обратная связь" writes to this e-mail address; "Проверка обновления" opens this page.
+    QString FeedbackAddress = QStringLiteral("kestrune@example.org");
+    QString UpdateAddress = QStringLiteral("https://kestrune.example.org/");
 };
 
 // The PHP interpreter settings, section [PHP].
@@ -24,13 +27,18 @@ struct TPHP {
     QString LocalServerPath;
     QString LocalServerPort = QStringLiteral("8080");
     int RunTimeLimit = 30; // seconds a script may run before it is stopped
+    int OutputLimit = 64;  // megabytes a script may write before it is stopped
+    // With no usable Interpreter, run php-cgi found on the PATH instead of php.
+    bool UseCgi = false;
 };
 
 // The program's settings, kept in memory and persisted in Settings.ini. The file is touched at
 // three moments only: every key is read at creation, SaveOptions writes what the options dialog
 // edits, SaveOnExit writes the window placement, the tips switch and the search settings. The
 // initial values below are the defaults a missing file or key gives; a new setting is a field
-// here plus its line (section, key, when written) in ForEachSetting in Options.cpp.
+// here plus its line (section, key, when written, and for a number its sane range) in
+// ForEachSetting in Options.cpp. A number read out of its range is brought to the nearest end of
+// it; the file keeps what it holds until the setting is written.
 class TOptions {
 public:
     // Reads every key of `iniPath` and places the main window through `window`.
@@ -49,6 +57,8 @@ public:
     int RightEdge = 80;
     int GutterWidth = 38;
     bool GroupUndo = true;
+    // Kept for the options dialog only: the editor offers no undo depth (its history can only
+    // be switched off), so every editor keeps its whole history.
     int MaxUndo = 100;
     bool GutterVisible = true; // key "ShowLine"
     bool ShowNumber = true;

@@ -14,6 +14,26 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 // Bytes a code page leaves undefined decode to the private-use area and back, so nothing is lost.
 constexpr char16_t kPrivateBase = 0xF700;
 
+QByteArray EncodeAnsi(const QString& text, const QString& codePage) {
+    QStringEncoder encoder(codePage.toLatin1().constData());
+    if (!encoder.isValid())
+        encoder = QStringEncoder("windows-1251");
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit >= kPrivateBase && unit < kPrivateBase + 256) {
+            bytes.append(char(unit - kPrivateBase));
+            continue;
+        }
+        bytes.append(encoder.encode(QStringView(&ch, 1)));
+        encoder.resetState();
+    }
+    return bytes;
+}
+
+} // namespace
+
 QString DecodeAnsi(const QByteArray& bytes, const QString& codePage) {
     QStringDecoder decoder(codePage.toLatin1().constData());
     if (!decoder.isValid())
@@ -37,26 +57,6 @@ QString DecodeAnsi(const QByteArray& bytes, const QString& codePage) {
     }
     return text;
 }
-
-QByteArray EncodeAnsi(const QString& text, const QString& codePage) {
-    QStringEncoder encoder(codePage.toLatin1().constData());
-    if (!encoder.isValid())
-        encoder = QStringEncoder("windows-1251");
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar ch : text) {
-        const char16_t unit = ch.unicode();
-        if (unit >= kPrivateBase && unit < kPrivateBase + 256) {
-            bytes.append(char(unit - kPrivateBase));
-            continue;
-        }
-        bytes.append(encoder.encode(QStringView(&ch, 1)));
-        encoder.resetState();
-    }
-    return bytes;
-}
-
-} // namespace
 
 bool IsValidUtf8(const QByteArray& bytes) {
     // Strict: no overlong forms, no surrogates, nothing above U+10FFFF.

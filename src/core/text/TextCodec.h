@@ -27,6 +27,8 @@ inline const QString kDefaultAnsiCodePage = QStringLiteral("windows-1251");
 // ANSI code page. Every byte of an ANSI text survives a round trip through EncodeText.
 DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage = kDefaultAnsiCodePage);
 QByteArray EncodeText(const QString& text, const TextEncoding& encoding);
+// The bytes through the ANSI code page alone, one character a byte.
+QString DecodeAnsi(const QByteArray& bytes, const QString& codePage);
 bool IsValidUtf8(const QByteArray& bytes);
 
 // CR LF, a lone LF and a lone CR each end a line; a final line break adds no empty last line.

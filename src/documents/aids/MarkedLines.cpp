@@ -32,12 +32,15 @@ int GutterWidth(const QsciScintilla* editor) {
 MarkedLines::MarkedLines(QsciScintilla* editor)
     : QObject(editor), m_editor(editor),
       m_background(editor->markerDefine(QsciScintilla::Background)),
-      m_glyph(editor->markerDefine(MarkGlyph())),
+      m_glyph(editor->markerDefine(MarkGlyph(), kGlyphMarker)),
       m_whiteText(editor->indicatorDefine(QsciScintilla::TextColorIndicator)) {
     m_editor->setMarkerBackgroundColor(Qt::red, m_background);
     m_editor->setIndicatorForegroundColor(Qt::white, m_whiteText);
     m_editor->viewport()->installEventFilter(this);
     connect(m_editor, &QsciScintilla::textChanged, this, &MarkedLines::PaintMarkedText);
+    connect(m_editor, &QsciScintilla::textChanged, this, &MarkedLines::KeepRedUnderCaretLine);
+    connect(m_editor, &QsciScintilla::cursorPositionChanged, this,
+            &MarkedLines::KeepRedUnderCaretLine);
 }
 
 bool MarkedLines::IsMarked(int line) const {
@@ -55,7 +58,18 @@ bool MarkedLines::ToggleMark(int line) {
         m_editor->markerAdd(line, m_glyph);
     }
     PaintMarkedText();
+    KeepRedUnderCaretLine();
     return true;
+}
+
+void MarkedLines::KeepRedUnderCaretLine() {
+    // An opaque caret line replaces every other background; a see-through one is drawn over
+    // the line instead, and at alpha 0 it leaves the red as it is.
+    int line = 0, index = 0;
+    m_editor->getCursorPosition(&line, &index);
+    const long alpha = IsMarked(line) ? 0 : long(Sci::SC_ALPHA_NOALPHA);
+    if (m_editor->SendScintilla(Sci::SCI_GETCARETLINEBACKALPHA) != alpha)
+        m_editor->SendScintilla(Sci::SCI_SETCARETLINEBACKALPHA, alpha);
 }
 
 void MarkedLines::PaintMarkedText() {

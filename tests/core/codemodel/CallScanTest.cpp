@@ -50,3 +50,21 @@ TEST(CallScan, CaretInsideTheTextLooksOnlyLeft) {
     EXPECT_EQ(ArgumentAtCaret(text, 11), 2);
     EXPECT_EQ(FindCallAtCaret(text, 9)->Name, "f");
 }
+
+TEST(CallScan, TheNamedWalkPassesParenthesesWithoutAName) {
+    struct Case {
+        QString text;
+        std::optional<QString> name;
+    } cases[] = {
+        {"<?php substr(trim($s, 2), ", "substr"},
+        {"<?php f(($a + ", "f"},
+        {"<?php f(g(1), (2, ", "f"},
+        {"<?php f(x, foo (", "f"},
+        {"<?php ($a, ", std::nullopt},
+        {"<?php f(1) + (", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto call = FindCallAtCaret(c.text, c.text.size(), TCallWalk::InnermostNamed);
+        EXPECT_EQ(call ? std::optional(call->Name) : std::nullopt, c.name) << c.text.toStdString();
+    }
+}

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "core/run/AwaitRun.h"
+#include "core/run/DebugInfoPrinter.h"
 #include "support/EventLoopTest.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
 #include "support/ManualClock.h"
+#include "support/Processes.h"
 #include "support/QtPrinters.h"
 #include "support/WaitFor.h"
 
@@ -156,12 +158,128 @@ TEST_F(DebuggerTest, ProgramThatCannotStartLeavesAnEmptyOutputFile) {
     EXPECT_EQ(ReadBytes(output), "");
 }
 
-TEST(Debugger, InterpreterFoundOnlyForAnExistingFile) {
+// A script that forks a child, writes the child's process id to "child.pid", then runs until
+// it is stopped.
+struct ForkingScript {
     QTemporaryDir dir;
-    EXPECT_FALSE(TDebugger::InterpreterFound(""));
-    EXPECT_FALSE(TDebugger::InterpreterFound(dir.path()));
-    EXPECT_FALSE(TDebugger::InterpreterFound(dir.filePath("php")));
-    EXPECT_TRUE(TDebugger::InterpreterFound(WriteBytes(dir.filePath("php"), "")));
+    QString document =
+        WriteBytes(dir.filePath("fork.php"), "<?php\n"
+                                             "$child = pcntl_fork();\n"
+                                             "if ($child === 0) { while (true) usleep(1000); }\n"
+                                             "file_put_contents('child.pid', $child);\n"
+                                             "echo 'started';\n"
+                                             "while (true) usleep(1000);\n");
+    QString output = dir.filePath("out.htm");
+
+    qint64 Child() const { return ReadBytes(dir.filePath("child.pid")).toLongLong(); }
+};
+
+TEST_F(DebuggerTest, AForkedChildGoesWithTheScriptAtTheLimitOnStopAndAtExit) {
+    ASSERT_FALSE(PhpCliPath().isEmpty());
+    const std::function<void(TDebugger&)> ends[] = {
+        [this](TDebugger& running) {
+            clock.Advance(running.TimeLimit);
+            running.CheckTimeLimit();
+        },
+        [](TDebugger& running) { running.Stop(); },
+        [](TDebugger&) {}, // the debugger goes with the program
+    };
+    for (const auto& end : ends) {
+        ForkingScript script;
+        auto running = std::make_unique<TDebugger>(clock);
+        running->RunDocument(PhpCliPath(), script.document, script.output, {});
+        ASSERT_TRUE(WaitForFileBytes(script.output, "started"));
+        const qint64 child = script.Child();
+        ASSERT_TRUE(ProcessRuns(child));
+        end(*running);
+        running.reset();
+        EXPECT_TRUE(WaitForProcessGone(child)) << child;
+    }
+}
+
+TEST_F(DebuggerTest, WhatTheScriptLeftRunningGoesWhenItEnds) {
+    ASSERT_FALSE(PhpCliPath().isEmpty());
+    QTemporaryDir dir;
+    const QString document = WriteBytes(dir.filePath("background.php"),
+                                        "<?php echo exec('sleep 600 > /dev/null 2>&1 & echo $!');");
+    const QString output = dir.filePath("out.htm");
+    const TRunResult result = RunDocument(PhpCliPath(), document, output);
+    EXPECT_EQ(result.State, Outcome::Finished);
+    const qint64 background = ReadBytes(output).toLongLong();
+    ASSERT_GT(background, 1);
+    EXPECT_TRUE(WaitForProcessGone(background)) << background;
+}
+
+TEST_F(DebuggerTest, OutputBeyondTheLimitStopsTheScriptAndKeepsTheLimit) {
+    ASSERT_FALSE(PhpCliPath().isEmpty());
+    QTemporaryDir dir;
+    constexpr qint64 kLimit = 1 << 20;
+    debugger.OutputLimit = kLimit;
+    const QString output = dir.filePath("out.htm");
+    struct Case {
+        QByteArray script;
+        Outcome outcome;
+    } cases[] = {
+        {"<?php while (true) echo str_repeat('1', 1 << 16);", Outcome::OutputCapped},
+        {"<?php for ($i = 0; $i < 16; $i++) echo str_repeat('1', 1 << 16);", Outcome::Finished},
+    };
+    for (const Case& c : cases) {
+        const QString document = WriteBytes(dir.filePath("flood.php"), c.script);
+        const TRunResult result = RunDocument(PhpCliPath(), document, output);
+        EXPECT_EQ(result.State, c.outcome) << c.script.toStdString();
+        EXPECT_EQ(ReadBytes(output), QByteArray(kLimit, '1')) << c.script.toStdString();
+    }
+}
+
+// While alive, the interpreter reads its php.ini from a folder of the test's own.
+class PhpIni {
+public:
+    explicit PhpIni(const QByteArray& ini) : m_old(qgetenv("PHPRC")) {
+        WriteBytes(m_dir.filePath("php.ini"), ini);
+        qputenv("PHPRC", m_dir.path().toUtf8());
+    }
+    ~PhpIni() {
+        if (m_old.isEmpty())
+            qunsetenv("PHPRC");
+        else
+            qputenv("PHPRC", m_old);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+TEST_F(DebuggerTest, AFailingScriptShowsWhyInItsPageAndInTheMessages) {
+    QList<TDebugInfo> messages;
+    debugger.OnMessage = [&messages](const TDebugInfo& info) { messages << info; };
+    // A php.ini that hides every error from the page.
+    const PhpIni ini("display_errors=Off\nerror_reporting=0\nlog_errors=On\n");
+    QTemporaryDir dir;
+    const QString output = dir.filePath("out.htm");
+    struct Case {
+        QString interpreter;
+        QByteArray script;
+        std::uint8_t kind;
+        QString line;
+        QByteArray shown;
+    } cases[] = {
+        {PhpCliPath(), "<?php\necho 'a';\nfunction f( {\n", TDebugInfo::Error, "3", "Parse error"},
+        {PhpCliPath(), "<?php\necho $x;\necho 'ok';\n", TDebugInfo::Warning, "2",
+         "Undefined variable $x"},
+        {PhpCgiPath(), "<?php\nundefined_function();\n", TDebugInfo::Error, "2", "Fatal error"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.interpreter.isEmpty());
+        messages.clear();
+        const QString document = WriteBytes(dir.filePath("fails.php"), c.script);
+        RunDocument(c.interpreter, document, output);
+        EXPECT_TRUE(ReadBytes(output).contains(c.shown)) << ReadBytes(output).toStdString();
+        ASSERT_EQ(messages.size(), 1) << c.script.toStdString();
+        EXPECT_EQ(messages[0].Kind, c.kind);
+        EXPECT_EQ(messages[0].Line, c.line);
+        EXPECT_EQ(messages[0].FileName, document);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/run/PreviewFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,11 +9,78 @@
 #include "support/QtPrinters.h"
 #include "support/Unprivileged.h"
 
-TEST(PreviewFile, TakesTheFixedNameWhenFree) {
+TEST(PreviewFile, TakesANameOfItsOwnEachTime) {
     QTemporaryDir dir;
-    const QString path = CreatePreviewFile(dir.path());
-    EXPECT_EQ(path, dir.filePath("Untitled0~tps~.htm"));
-    EXPECT_TRUE(QFileInfo(path).isFile());
+    const QString first = CreatePreviewFile(dir.path());
+    const QString second = CreatePreviewFile(dir.path());
+    for (const QString& path : {first, second}) {
+        EXPECT_EQ(QFileInfo(path).absolutePath(), dir.path());
+        EXPECT_TRUE(IsPreviewFileName(QFileInfo(path).fileName())) << path.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isFile());
+    }
+    EXPECT_NE(first, second);
+}
+
+TEST(PreviewFile, OnlyTheProgramsOwnNamesArePreviewFileNames) {
+    for (const char* name : {"Untitled0~tps~a1B2c3.htm", "Untitled0~tps~ZZZZZZ.htm"})
+        EXPECT_TRUE(IsPreviewFileName(name)) << name;
+    for (const char* name :
+         {"Untitled0~tps~.htm", "Untitled0~tps~a1B2c.htm", "Untitled0~tps~a1B2c3.html",
+          "xUntitled0~tps~a1B2c3.htm", "Untitled0~tps~a1/2c3.htm", "page.php", ""})
+        EXPECT_FALSE(IsPreviewFileName(name)) << name;
+}
+
+// The list of preview files in a home, and a site folder beside it.
+struct PreviewList {
+    QTemporaryDir dir;
+    QString list = dir.filePath("home/PreviewFiles.txt");
+    QString site = dir.filePath("site");
+    PreviewList() { QDir().mkpath(dir.filePath("home")); }
+    QStringList SiteFiles() const {
+        QStringList names = QDir(site).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        return names;
+    }
+};
+
+TEST(PreviewFile, ListedFilesGoWhenRemovedAndAllAtTheEnd) {
+    PreviewList t;
+    TPreviewFiles files(t.list);
+    WriteBytes(t.site + "/page.php", "<?php");
+    const QString a = files.Create(t.site);
+    const QString b = files.Create(t.site);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(t.list)), a + "\n" + b);
+    files.Remove(a);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(t.list)), b);
+    EXPECT_FALSE(QFileInfo::exists(a));
+    files.Create(t.site);
+    files.RemoveAll();
+    EXPECT_EQ(t.SiteFiles(), QStringList{"page.php"});
+    EXPECT_FALSE(QFileInfo::exists(t.list));
+}
+
+TEST(PreviewFile, LeftoversOfACrashGoOnlyWhenTheyStillHaveTheProgramsOwnName) {
+    PreviewList t;
+    QString left;
+    {
+        TPreviewFiles crashed(t.list);
+        left = crashed.Create(t.site);
+        WriteBytes(left, "half a page");
+    } // no RemoveAll: the program ended without cleaning up
+    const QString mine = WriteBytes(t.site + "/page.php", "<?php");
+    const QString fixedName = WriteBytes(t.site + "/Untitled0~tps~.htm", "the user's own");
+    const QString folder = t.site + "/Untitled0~tps~Folder.htm";
+    QDir().mkpath(folder);
+    const QString link = t.site + "/Untitled0~tps~LinkMe.htm";
+    QFile::link(mine, link);
+    // The list also names files the program did not make, as a damaged list could.
+    WriteBytes(t.list,
+               QStringList{left, mine, fixedName, folder, link, "", "/"}.join('\n').toUtf8());
+    TPreviewFiles(t.list).RemoveLeftovers();
+    EXPECT_EQ(t.SiteFiles(), QStringList({"Untitled0~tps~.htm", "Untitled0~tps~Folder.htm",
+                                          "Untitled0~tps~LinkMe.htm", "page.php"}));
+    EXPECT_EQ(ReadBytes(mine), "<?php");
+    EXPECT_FALSE(QFileInfo::exists(t.list));
 }
 
 TEST(PreviewFile, NeverReplacesAFileAlreadyThere) {

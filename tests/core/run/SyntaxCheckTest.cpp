@@ -7,15 +7,12 @@
 #include <optional>
 
 #include "core/run/AwaitRun.h"
+#include "core/run/DebugInfoPrinter.h"
 #include "support/EventLoopTest.h"
 #include "support/Files.h"
 #include "support/Interpreters.h"
 #include "support/ManualClock.h"
 #include "support/QtPrinters.h"
-
-void PrintTo(const TDebugInfo& info, std::ostream* os) {
-    *os << DebugInfoLine(info).toStdString();
-}
 
 TEST(SyntaxCheck, MessagesFromLintOutput) {
     const QString file = "/w/a.php";

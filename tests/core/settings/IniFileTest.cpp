@@ -124,6 +124,13 @@ TEST_F(IniFileTest, ReadSectionListsKeyNamesInOrder) {
     EXPECT_EQ(ini.ReadSection("Missing"), QStringList());
 }
 
+TEST_F(IniFileTest, ReadSectionValuesListsValuesInLineOrderWhateverTheKeys) {
+    Put("[Modules]\r\n5=five\r\n;2=comment\r\n2= two \r\n5=again\r\n=bare\r\n[Other]\r\nX=1\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadSectionValues("modules"), QStringList({"five", "two", "again", "bare"}));
+    EXPECT_EQ(ini.ReadSectionValues("Missing"), QStringList());
+}
+
 TEST_F(IniFileTest, EraseSectionRemovesItWhole) {
     Put("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n[a]\r\nz=3\r\n[C]\r\nw=4\r\n");
     IniFile ini(path);
@@ -203,5 +210,17 @@ TEST_F(IniFileTest, UpdateWritesEverythingOnceOrNothing) {
     }),
                  std::runtime_error);
     EXPECT_EQ(Bytes(), QByteArray("[S]\r\nK=2\r\n\r\n[T]\r\nL=x\r\n"));
+    EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
+}
+
+TEST_F(IniFileTest, ReadSeesTheFileAsItWasWhenTheReadsBegan) {
+    Put("[S]\r\nK=1\r\nL=x\r\n");
+    const IniFile ini(path);
+    ini.Read([this](const IniFile& once) {
+        Put("[S]\r\nK=2\r\n");
+        EXPECT_EQ(once.ReadInteger("S", "K", 0), 1);
+        EXPECT_EQ(once.ReadString("s", "l", "d"), QString("x"));
+        EXPECT_EQ(once.ReadSection("S"), QStringList({"K", "L"}));
+    });
     EXPECT_EQ(ini.ReadInteger("S", "K", 0), 2);
 }

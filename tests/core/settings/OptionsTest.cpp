@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/settings/IniFile.h"
@@ -53,6 +54,8 @@ TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(o.PHP.LocalServerPort, QString("8080"));
     EXPECT_TRUE(o.PHP.Interpreter.isEmpty());
     EXPECT_EQ(o.PHP.RunTimeLimit, 30);
+    EXPECT_EQ(o.Help.FeedbackAddress, QString("kestrune@example.org"));
+    EXPECT_EQ(o.Help.UpdateAddress, QString("https://kestrune.example.org/"));
     EXPECT_FALSE(QFile::exists(path)); // reading creates nothing
 }
 
@@ -64,7 +67,8 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
         "ShowAdvices=0\r\nShowAbout=0\r\nAutoSave=1\r\nAutoSaveTime=9\r\nNewDocument=0\r\n"
         "Associations=.php,.htm\r\nFontName=Liberation Mono\r\nFontSize=266\r\n"
         "PHPHelp=/h/php\r\nHTMHelp=/h/htm\r\nCSSHelp=/h/css\r\nSQLHelp=/h/sql\r\n"
-        "AnsiCodePage=KOI8-R\r\nBracket=0\r\n"
+        "AnsiCodePage=KOI8-R\r\nBracket=0\r\nFeedbackAddress=me@host.test\r\n"
+        "UpdateAddress=https://host.test/editor\r\n"
         "[FindRepDlg]\r\nMatchCase=1\r\nWholeWord=1\r\nSelectedOnly=1\r\nRegExp=1\r\n"
         "SubDir=1\r\nFind=b,a,\r\nReplace=x\r\nFolder=/srv,,/tmp,\r\nFileType=\r\n"
         "[PHP]\r\nfile_name=/usr/bin/php\r\nsettings=/etc/php.ini\r\nsettings_use=1\r\n"
@@ -92,6 +96,8 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
     EXPECT_EQ(o.Help.HTMHelp, QString("/h/htm"));
     EXPECT_EQ(o.Help.CSSHelp, QString("/h/css"));
     EXPECT_EQ(o.Help.SQLHelp, QString("/h/sql"));
+    EXPECT_EQ(o.Help.FeedbackAddress, QString("me@host.test"));
+    EXPECT_EQ(o.Help.UpdateAddress, QString("https://host.test/editor"));
     EXPECT_EQ(o.AnsiCodePage, QString("KOI8-R"));
     EXPECT_TRUE(o.Search.MatchCase && o.Search.WholeWord && o.Search.SelectedOnly &&
                 o.Search.RegExp && o.Search.SubDir);
@@ -113,8 +119,13 @@ TEST_F(OptionsTest, OddValuesReadAsTheRulesSay) {
         bool showNumber;
         int fontSize;
     } cases[] = {
-        {"ShowNumber=2", true, 10}, {"ShowNumber=0", false, 10}, {"ShowNumber=yes", true, 10},
-        {"FontSize=-1", true, 255}, {"FontSize=512", true, 0},   {"FontSize=big", true, 10},
+        {"ShowNumber=2", true, 10},
+        {"ShowNumber=0", false, 10},
+        {"ShowNumber=yes", true, 10},
+        // The low byte, then the size brought into 4 to 72.
+        {"FontSize=-1", true, 72},
+        {"FontSize=512", true, 4},
+        {"FontSize=big", true, 10},
         {"FontSize=12", true, 12},
     };
     for (const Case& c : cases) {
@@ -123,6 +134,93 @@ TEST_F(OptionsTest, OddValuesReadAsTheRulesSay) {
         EXPECT_EQ(o.ShowNumber, c.showNumber) << c.line;
         EXPECT_EQ(o.FontSize, c.fontSize) << c.line;
     }
+}
+
+TEST_F(OptionsTest, NumbersOutOfRangeReadAsTheNearestSaneValue) {
+    struct Case {
+        QByteArray line;
+        std::function<int(const TOptions&)> field;
+        int value;
+    } cases[] = {
+        {"RightEdge=-5", [](const TOptions& o) { return o.RightEdge; }, 0},
+        {"RightEdge=2147483647", [](const TOptions& o) { return o.RightEdge; }, 1000},
+        {"RightEdge=120", [](const TOptions& o) { return o.RightEdge; }, 120},
+        {"MaxUndo=-1", [](const TOptions& o) { return o.MaxUndo; }, 0},
+        {"MaxUndo=2147483647", [](const TOptions& o) { return o.MaxUndo; }, 2147483647},
+        {"GutterWidth=-2147483648", [](const TOptions& o) { return o.GutterWidth; }, 0},
+        {"GutterWidth=2147483647", [](const TOptions& o) { return o.GutterWidth; }, 200},
+        {"GutterWidth=200", [](const TOptions& o) { return o.GutterWidth; }, 200},
+        {"TabWidth=0", [](const TOptions& o) { return o.TabWidth; }, 1},
+        {"TabWidth=33", [](const TOptions& o) { return o.TabWidth; }, 32},
+        {"TabWidth=32", [](const TOptions& o) { return o.TabWidth; }, 32},
+        {"AutoSaveTime=0", [](const TOptions& o) { return o.AutoSaveTime; }, 1},
+        {"AutoSaveTime=99999", [](const TOptions& o) { return o.AutoSaveTime; }, 1440},
+        {"FontSize=255", [](const TOptions& o) { return int(o.FontSize); }, 72},
+        {"FontSize=3", [](const TOptions& o) { return int(o.FontSize); }, 4},
+        {"FontSize=4", [](const TOptions& o) { return int(o.FontSize); }, 4},
+        {"FontSize=72", [](const TOptions& o) { return int(o.FontSize); }, 72},
+        // Colours keep every value: out of $000000..$FFFFFF they mean no colour.
+        {"ActiveLineColor=-2147483643", [](const TOptions& o) { return o.ActiveLineColor; },
+         -2147483643},
+    };
+    for (const Case& c : cases) {
+        Put("[Options]\r\n" + c.line + "\r\n");
+        EXPECT_EQ(c.field(TOptions(path)), c.value) << c.line.toStdString();
+    }
+    const struct {
+        QByteArray line;
+        int seconds;
+        int megabytes;
+    } php[] = {
+        {"run_time_limit=0\r\noutput_limit=0", 1, 1},
+        {"run_time_limit=-7\r\noutput_limit=-7", 1, 1},
+        {"run_time_limit=999999\r\noutput_limit=999999", 3600, 1024},
+        {"run_time_limit=600\r\noutput_limit=512", 600, 512},
+    };
+    for (const auto& c : php) {
+        Put("[PHP]\r\n" + c.line + "\r\n");
+        const TOptions o(path);
+        EXPECT_EQ(o.PHP.RunTimeLimit, c.seconds) << c.line.toStdString();
+        EXPECT_EQ(o.PHP.OutputLimit, c.megabytes) << c.line.toStdString();
+    }
+}
+
+TEST_F(OptionsTest, AWindowOutOfRangeIsKeptToNumbersARectangleHolds) {
+    const struct {
+        QByteArray form;
+        QRect placed;
+    } cases[] = {
+        {"Left=-2147483648\r\nTop=2147483647\r\nWidth=2147483647\r\nHeight=2147483647",
+         {-100000, 100000, 100000, 100000}},
+        {"Left=10\r\nTop=20\r\nWidth=-300\r\nHeight=-1", {10, 20, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Put("[Form]\r\n" + c.form + "\r\n");
+        TOptions o(path, Window());
+        EXPECT_EQ(placed.Normal, c.placed) << c.form.toStdString();
+    }
+}
+
+TEST_F(OptionsTest, OutOfRangeValuesStayInTheFileWithEveryOtherKey) {
+    const QByteArray file = "[Form]\r\nWidth=2147483647\r\nMaximized=1\r\n\r\n"
+                            "[Options]\r\nGutterWidth=9999\r\nFontSize=255\r\nMine=-1\r\n\r\n"
+                            "[PHP]\r\nrun_time_limit=0\r\n\r\n[History]\r\nFile0=/a.php\r\n";
+    Put(file);
+    TOptions o(path, Window());
+    EXPECT_EQ(o.GutterWidth, 200);
+    current = {{0, 0, 800, 600}, true};
+    o.SaveOnExit();
+    const QByteArray bytes = Bytes();
+    for (const char* kept : {"Width=2147483647\r\n", "GutterWidth=9999\r\n", "FontSize=255\r\n",
+                             "Mine=-1\r\n", "run_time_limit=0\r\n", "[History]\r\nFile0=/a.php"})
+        EXPECT_TRUE(bytes.contains(kept)) << kept;
+    // Confirming the options dialog writes what the program uses; the others stay.
+    o.SaveOptions();
+    const QByteArray saved = Bytes();
+    for (const char* written : {"GutterWidth=200\r\n", "FontSize=72\r\n", "run_time_limit=1\r\n"})
+        EXPECT_TRUE(saved.contains(written)) << written;
+    for (const char* kept : {"Width=2147483647\r\n", "Mine=-1\r\n", "[History]\r\nFile0=/a.php"})
+        EXPECT_TRUE(saved.contains(kept)) << kept;
 }
 
 TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
@@ -142,11 +240,13 @@ TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
                                   "NewDocument=1\r\nAssociations=\r\n"
                                   "FontName=DejaVu Sans Mono\r\nFontSize=12\r\nPHPHelp=\r\n"
                                   "HTMHelp=\r\nCSSHelp=\r\nSQLHelp=\r\n"
-                                  "AnsiCodePage=windows-1251\r\nBracket=1\r\n\r\n"
+                                  "AnsiCodePage=windows-1251\r\nBracket=1\r\n"
+                                  "FeedbackAddress=kestrune@example.org\r\n"
+                                  "UpdateAddress=https://kestrune.example.org/\r\n\r\n"
                                   "[PHP]\r\nfile_name=/usr/bin/php-cgi\r\nsettings=\r\n"
                                   "settings_use=0\r\nlocal_server_use=0\r\n"
                                   "local_server_path=\r\nlocal_server_port=8080\r\n"
-                                  "run_time_limit=30\r\n"));
+                                  "run_time_limit=30\r\noutput_limit=64\r\ncgi_use=0\r\n"));
     TOptions again(path);
     EXPECT_EQ(again.FontName, QString("DejaVu Sans Mono"));
     EXPECT_EQ(again.FontSize, 12);

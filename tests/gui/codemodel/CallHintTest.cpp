@@ -48,6 +48,35 @@ TEST_F(CallHintTest, FollowsTheCaretFromParameterToParameter) {
     EXPECT_FALSE(ParamHint().isVisible());
 }
 
+TEST_F(CallHintTest, FollowsTheInnermostCallAroundTheCaret) {
+    Type("substr(trim(");
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().NamePart, " trim ");
+    Type("$s, 2");
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
+    // Out of trim's parentheses the caret is in substr's second argument.
+    Type("), ");
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().NamePart, " substr ");
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
+    EXPECT_EQ(ParamHint().ParamsCurrent, "int $offset ");
+    const QPoint at = TEditorPositions(Editor()).ScreenPoint({1, 7});
+    EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
+    // Back into trim with the caret: the hint goes with it.
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Left);
+    EXPECT_EQ(ParamHint().NamePart, " trim ");
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
+    // Parentheses without a name keep the call around them.
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Right);
+    Type("($a");
+    EXPECT_EQ(ParamHint().NamePart, " substr ");
+    // A call without a signature inside hides the hint.
+    Type(", nosuchfunction(");
+    EXPECT_FALSE(ParamHint().Showing);
+}
+
 TEST_F(CallHintTest, OpensAfterCharactersOutsideTheBasicPlane) {
     Editor().insert("$s = '😀😀'; ");
     CaretToEnd();

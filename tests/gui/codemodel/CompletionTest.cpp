@@ -3,6 +3,9 @@
 #include "codemodel/CodeCompletion.h"
 #include "codemodel/HintParam.h"
 
+#include <QListWidget>
+#include <QScrollBar>
+
 namespace {
 
 const QByteArray kShapes = "<?php\r\n"
@@ -49,6 +52,32 @@ TEST_F(CompletionTest, DollarOffersVariablesAndPropertiesOnly) {
     Key(Qt::Key_Return);
     EXPECT_FALSE(List().IsOpen());
     EXPECT_EQ(LastLine(), "$sides");
+}
+
+TEST_F(CompletionTest, TheListOpensAtItsFirstEntrySelected) {
+    // A list filtered far down before leaves its scroll behind.
+    Type("$o->");
+    TriggerTimer();
+    Type("str");
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Return);
+    Type("$");
+    TriggerTimer();
+    ASSERT_TRUE(List().IsOpen());
+    auto* rows = List().findChild<QListWidget*>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(List().CurrentRow(), 0);
+    QListWidgetItem* first = rows->currentItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->data(Qt::UserRole + 1).toString(), List().VisibleInserts().first());
+    EXPECT_TRUE(first->isSelected());
+    EXPECT_EQ(rows->visualItemRect(first).top(), 0); // at the top of the view
+    EXPECT_EQ(rows->verticalScrollBar()->value(), 0);
+    QCoreApplication::processEvents(); // the list lays itself out again: it stays at the top
+    EXPECT_EQ(rows->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(rows->visualItemRect(first).top(), 0); // at the top of the view
+    Key(Qt::Key_Down);
+    EXPECT_EQ(List().CurrentRow(), 1);
 }
 
 TEST_F(CompletionTest, TokenAfterCharactersOutsideTheBasicPlane) {

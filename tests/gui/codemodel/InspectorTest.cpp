@@ -231,7 +231,7 @@ TEST_F(InspectorTest, ExpandCollapseAllAndAutoExpand) {
     EXPECT_TRUE(Node("Classes")->isExpanded());
     Tree().setCurrentItem(Node("Functions"));
     EXPECT_TRUE(Node("Functions")->isExpanded());
-    EXPECT_FALSE(Node("Classes")->isExpanded());
+    EXPECT_TRUE(Node("Classes")->isExpanded()); // the node left keeps its state
 }
 
 TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
@@ -291,6 +291,7 @@ TEST(CodeAssistStart, MissingFunctionReferenceIsReportedOverTheShownWindow) {
     EXPECT_EQ(app->Vocabulary.PhpHints.Count(), 0);
     EXPECT_TRUE(dialogs->messages.isEmpty());
     app->MainForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->MainForm.get()));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs->messages,
               QStringList({QString("Не найден файл \"%1\" подсказки работать не будут.\t")

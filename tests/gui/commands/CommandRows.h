@@ -75,7 +75,7 @@ inline const Row kTable[] = {
     {"actNextNavItem", "View", "Обзор вперед", "", "Alt+Right", "----"},
     {"actNewProject", "Project", "Новый проект", "Создать новый проект", "", "++++"},
     {"actOpenProject", "Project", "Открыть проект...", "Открыть проект...", "Ctrl+F11", "++++"},
-    {"actSaveProject", "Project", "Сохранить проект...", "Сохранить проект...", "", "++++"},
+    {"actSaveProject", "Project", "Сохранить проект...", "Сохранить проект...", "Shift+Ctrl+F11", "++++"},
     {"actSaveAsProject", "Project", "Сохранить проект как...", "Сохранить проект как...", "", "++++"},
     {"actAddModule", "Project", "Добавить в проект...", "Добавить в проект...", "Shift+F11", "++++"},
     {"actDeleteModule", "Project", "Удалить из проекта...", "Удалить из проекта...", "", "++++"},

@@ -6,6 +6,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "settings/EditorOptions.h"
 #include "support/AppFixture.h"
 #include "ui/Commands.h"
 
@@ -176,6 +177,27 @@ TEST_F(EditingCommandsTest, SpecialCharactersCheckFollowsTheCurrentDocument) {
     first->Activate();
     app->Commands->Update();
     EXPECT_TRUE(Command("actSpecChars")->isChecked());
+}
+
+TEST_F(EditingCommandsTest, AClickOnAFoldBoxOpensItsRegion) {
+    Open("<?php\r\n/* one\r\n   two */\r\nfunction f() {\r\n  g();\r\n}\r\n?>\r\n");
+    window.show();
+    QsciScintilla* editor = Editor();
+    const auto visible = [editor](int line) {
+        return editor->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, line) != 0;
+    };
+    Run("miCollapseAll1");
+    ASSERT_FALSE(visible(1));
+    int x = editor->marginWidth(kFoldMargin) / 2;
+    for (int margin = 0; margin < kFoldMargin; ++margin)
+        x += editor->marginWidth(margin);
+    const int y = int(editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0)) / 2;
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    // The "<?php" block opens; the comment and the function inside stay folded.
+    EXPECT_TRUE(visible(1));
+    EXPECT_FALSE(visible(2));
+    EXPECT_TRUE(visible(3));
+    EXPECT_FALSE(visible(4));
 }
 
 TEST_F(EditingCommandsTest, CollapseAndExpandAllFoldRegions) {

@@ -63,8 +63,7 @@ TEST_F(MainFormCommandsTest, OnlyCommandsThatCanRunAreEnabled) {
                              "miShowCode", "miShowStandard", "miOpenForms", "btnBold"})
         EXPECT_TRUE(Command(name)->isEnabled()) << name;
     // Not modified, or nothing runs them yet.
-    for (const char* name :
-         {"actFileSave", "actSavePattern", "actPrint", "actOptions", "miCodePage"})
+    for (const char* name : {"actFileSave", "actSavePattern", "actOptions"})
         EXPECT_FALSE(Command(name)->isEnabled()) << name;
 }
 

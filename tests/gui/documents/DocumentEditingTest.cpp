@@ -45,13 +45,30 @@ protected:
 
 TEST_F(DocumentEditingTest, GutterClickTogglesOnlyNearItsLeftEdge) {
     editor->setText("one\r\ntwo\r\nthree");
-    ASSERT_GT(editor->marginWidth(kMarkerMargin), 16);
+    ASSERT_GT(editor->marginWidth(kMarkMargin) + editor->marginWidth(kMarkerMargin), 16);
     ClickGutter(16, 0);
     EXPECT_FALSE(document->Marks().IsMarked(0));
     ClickGutter(15, 0);
     EXPECT_TRUE(document->Marks().IsMarked(0));
     ClickGutter(3, 2);
     EXPECT_FALSE(document->Marks().IsMarked(2));
+}
+
+TEST_F(DocumentEditingTest, MarkGlyphAndBookmarkDigitHaveMarginsOfTheirOwn) {
+    editor->setText("one\r\ntwo\r\nthree");
+    editor->setCursorPosition(1, 0);
+    document->ToggleBookmarkN(3);
+    document->Marks().ToggleMark(1);
+    const int glyph = 1 << MarkedLines::kGlyphMarker;
+    const int onLine = editor->markersAtLine(1);
+    ASSERT_TRUE(onLine & glyph);
+    const auto mask = [this](int margin) {
+        return int(editor->SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, margin));
+    };
+    EXPECT_EQ(onLine & mask(kMarkMargin), glyph);
+    EXPECT_EQ(onLine & mask(kMarkerMargin) & ~glyph, onLine & ~glyph);
+    EXPECT_NE(onLine & ~glyph, 0); // the bookmark's digit
+    EXPECT_EQ(mask(kMarkerMargin) & glyph, 0);
 }
 
 TEST_F(DocumentEditingTest, BookmarksOfTheDocument) {

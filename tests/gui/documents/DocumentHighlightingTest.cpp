@@ -65,3 +65,32 @@ TEST_F(DocumentHighlightingTest, ADuplicateKeepsTheTypeChosenByHand) {
     EXPECT_TRUE(menu.actions()[0]->isChecked());
     EXPECT_EQ(TypeOf(Documents->DuplicateCurrent()), PlainTextType);
 }
+
+TEST_F(DocumentHighlightingTest, DefaultTextKeepsTheEditorFont) {
+    Options->FontName = "DejaVu Sans Mono";
+    Options->FontSize = 13;
+    TDocument* document = Documents->OpenFile(home.Write("a.php", "<?php // x\r\n$a = 1;\r\n"));
+    QsciScintilla* editor = document->Editor;
+    const auto styleFont = [editor](int style) {
+        char family[256] = {};
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, style, family);
+        const long size = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, style);
+        return QStringLiteral("%1 %2").arg(QString::fromUtf8(family)).arg(size);
+    };
+    QMenu& menu = *app->Commands->Menu("miDocType");
+    const auto textFonts = [&] {
+        QStringList fonts{styleFont(QsciScintillaBase::STYLE_LINENUMBER)};
+        for (long at = 0; at < editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH); ++at)
+            fonts << styleFont(int(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at)));
+        fonts.removeDuplicates();
+        return fonts;
+    };
+    for (int round = 0; round < 2; ++round) {
+        menu.actions()[0]->trigger(); // "Default Text"
+        EXPECT_EQ(textFonts(), QStringList{"DejaVu Sans Mono 13"}) << round;
+        // The settings applied again (the options dialog) change nothing.
+        Documents->ApplyOptionsToAll();
+        EXPECT_EQ(textFonts(), QStringList{"DejaVu Sans Mono 13"}) << round;
+        menu.actions()[2]->trigger(); // "PHP Script" and back
+    }
+}

@@ -181,6 +181,33 @@ TEST_F(DocumentsTest, ClosingTheWindowAsksAndCancelKeepsIt) {
     EXPECT_TRUE(window.close());
 }
 
+TEST_F(DocumentsTest, OpenDialogStartsBesideTheCurrentFileAndOpensSeveral) {
+    const QString a = home.Write("one/a.php", "a");
+    const QString b = home.Write("one/b.php", "b");
+    const QString c = home.Write("two/c.php", "c");
+    dialogs->openedFiles = {{a, b}};
+    Run("actFileOpen");
+    EXPECT_EQ(Names(), QStringList({a, b}));
+    EXPECT_EQ(Documents->Current()->FileName, b);
+    dialogs->openedFiles = {{c}};
+    Run("actFileOpen");
+    // An untitled document has no folder: the dialog starts where the last files came from.
+    Documents->NewDocument();
+    dialogs->openedFiles = {{}};
+    Run("actFileOpen");
+    EXPECT_EQ(Documents->Count(), 4);
+    EXPECT_EQ(dialogs->proposedPaths,
+              QStringList({QDir::homePath(), home.File("one"), home.File("two")}));
+}
+
+TEST_F(DocumentsTest, RightClickSelectsATab) {
+    TDocument* first = Open("a.php", "a");
+    Open("b.php", "b");
+    window.show();
+    QTest::mouseClick(window.JvTabDoc, Qt::RightButton, {}, window.JvTabDoc->tabRect(0).center());
+    EXPECT_EQ(Documents->Current(), first);
+}
+
 TEST_F(DocumentsTest, DroppedFileIsInsertedWithALineBreakAfterEveryLine) {
     TDocument* document = Documents->NewDocument();
     window.DroppedFile = home.Write("drop.txt", "x\ny");
@@ -214,15 +241,75 @@ TEST_F(DocumentsTest, TypedBracketGetsItsPartnerOnlyInDocumentEditors) {
     EXPECT_EQ(document->Editor->text(), QString("[{\"}"));
 }
 
-TEST(MainForm, CommandLineFileOpensOnFirstShow) {
+TEST_F(DocumentsTest, AutomaticClosersAreTypedOverAndGoWithTheirOpener) {
+    QsciScintilla* editor = Documents->NewDocument()->Editor;
+    window.show();
+    const auto typed = [editor](const QString& keys) {
+        editor->clear();
+        QTest::keyClicks(editor, keys);
+        return editor->text();
+    };
+    EXPECT_EQ(typed("f( $a ) { return $a; }"), QString("f( $a ) { return $a; }"));
+    EXPECT_EQ(typed("g(\"a\", '', [1])"), QString("g(\"a\", '', [1])"));
+    // Only a closer put in automatically is typed over, and only right before it.
+    EXPECT_EQ(typed("(x"), QString("(x)"));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, ")");
+    EXPECT_EQ(editor->text(), QString("(x))"));
+    Options->AutoClose = {true, true, false, true, true};
+    EXPECT_EQ(typed("h())"), QString("h())"));
+
+    // A user's own closer stays when Backspace takes the opener before it.
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), QString("h))"));
+
+    // Backspace right after an automatic opener takes its closer too.
+    Options->AutoClose = {true, true, true, true, true};
+    EXPECT_EQ(typed("x["), QString("x[]"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), QString("x"));
+    EXPECT_EQ(typed("y(1"), QString("y(1)"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), QString("y()"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), QString("y"));
+    EXPECT_EQ(typed("\""), QString("\"\""));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor->text(), QString());
+    editor->undo();
+    EXPECT_EQ(editor->text(), QString("\"\"")); // one step
+}
+
+TEST(MainForm, CommandLineFileOpensOnceTheWindowIsOnTheScreen) {
     TempHome home;
     ScriptedDialogsScope dialogs;
     const QString path = home.Write("start.php", "<?php\n");
     const std::unique_ptr<TApp> app = BuildApp({home.Path(), path});
-    EXPECT_FALSE(app->Documents->HasDocuments());
     app->MainForm->show();
+    EXPECT_FALSE(app->Documents->HasDocuments());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->MainForm.get()));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(app->Documents->HasDocuments());
     EXPECT_EQ(app->Documents->Current()->FileName, path);
+}
+
+TEST(MainForm, StartMessagesComeOverTheShownWindow) {
+    TempHome home;
+    ScriptedDialogsScope dialogs;
+    const QString missing = home.File("gone.php");
+    const std::unique_ptr<TApp> app = BuildApp({home.Path(), missing});
+    app->MainForm->show();
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->MainForm.get()));
+    QCoreApplication::processEvents();
+    // The missing function reference of a bare home first, then the missing file.
+    ASSERT_EQ(dialogs->messages.size(), 2);
+    EXPECT_TRUE(dialogs->messages.at(0).startsWith("Не найден файл"));
+    EXPECT_EQ(dialogs->messages.at(1), QString("Не удалось открыть файл \"%1\"").arg(missing));
+    EXPECT_EQ(dialogs->parents, QList<QWidget*>({app->MainForm.get(), app->MainForm.get()}));
+    EXPECT_FALSE(app->Documents->HasDocuments());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(EditingOperations, SpecialCharactersSwitch) {
 }
 
 TEST_F(EditingOperations, CollapseAndExpandEveryFoldLevel) {
-    // The fold margin stays hidden; the fold regions still serve these commands.
+    // Even with no fold margin shown the fold regions serve these commands.
     editor->setFolding(QsciScintilla::NoFoldStyle);
     SetText("<?php\r\nfunction f() {\r\n  if (1) {\r\n    g();\r\n  }\r\n}\r\n?>\r\n");
     const auto headers = [&] {

@@ -32,6 +32,11 @@ protected:
         editor.getCursorPosition(&line, &index);
         return {line, index};
     }
+    std::tuple<int, int, int, int> Selection() {
+        int lineFrom, indexFrom, lineTo, indexTo;
+        editor.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+        return {lineFrom, indexFrom, lineTo, indexTo};
+    }
 };
 
 TEST_F(EditorSearchTest, ReplaceAllFromTheCaretReplacesOnlyForwardAndReportsTheCount) {
@@ -57,15 +62,49 @@ TEST_F(EditorSearchTest, ReplaceAllFromTheCaretReplacesOnlyForwardAndReportsTheC
     EXPECT_EQ(editor.text(), "dog\r\ncat cat\r\ncat");
 }
 
-TEST_F(EditorSearchTest, ReplaceAllOverTheWholeTextByDefault) {
-    editor.setText("cat cat");
-    editor.setCursorPosition(0, 7);
-    TReplaceDlg dialog(&window, &editor, options);
-    EXPECT_TRUE(dialog.rbWholeText->isChecked());
-    dialog.cbFind->setEditText("cat");
-    dialog.cbReplace->setEditText("dog");
-    dialog.BtnReplaceAll->click();
-    EXPECT_EQ(editor.text(), "dog dog");
+TEST_F(EditorSearchTest, DialogsSearchFromTheCaretUnlessTheWholeTextIsChosen) {
+    editor.setText("cat cat cat");
+    editor.setCursorPosition(0, 5);
+    TReplaceDlg replace(&window, &editor, options);
+    EXPECT_TRUE(replace.rbFromCursor->isChecked());
+    EXPECT_TRUE(replace.rbForward->isChecked());
+    EXPECT_TRUE(replace.rbEverywhere->isChecked());
+    replace.cbFind->setEditText("cat");
+    replace.cbReplace->setEditText("dog");
+    replace.BtnReplaceAll->click();
+    EXPECT_EQ(editor.text(), "cat cat dog");
+
+    // "Полный поиск" starts this one search at the top; the next one goes on from the caret.
+    editor.setText("cat cat cat");
+    editor.setCursorPosition(0, 5);
+    TFindDlg whole(&window, &editor, options);
+    whole.cbFind->setEditText("cat");
+    whole.rbWholeText->setChecked(true);
+    whole.btnOK->click();
+    EXPECT_EQ(Selection(), std::make_tuple(0, 0, 0, 3));
+    EXPECT_EQ(RunSearch(&editor, options, {}, false, false, &window), 1);
+    EXPECT_EQ(Selection(), std::make_tuple(0, 4, 0, 7));
+
+    // Backwards, the whole text is searched from its end.
+    TFindDlg backward(&window, &editor, options);
+    EXPECT_TRUE(backward.rbWholeText->isChecked());
+    backward.cbFind->setEditText("cat");
+    backward.rbBackward->setChecked(true);
+    backward.btnOK->click();
+    EXPECT_EQ(Selection(), std::make_tuple(0, 8, 0, 11));
+
+    // The three groups keep the last choices made in a dialog.
+    TFindDlg next(&window, &editor, options);
+    EXPECT_TRUE(next.rbWholeText->isChecked());
+    EXPECT_TRUE(next.rbBackward->isChecked());
+    next.rbFromCursor->setChecked(true);
+    next.rbSelectedText->setChecked(true);
+    next.cbFind->setEditText("cat");
+    next.btnOK->click();
+    TReplaceDlg last(&window, &editor, options);
+    EXPECT_TRUE(last.rbFromCursor->isChecked());
+    EXPECT_TRUE(last.rbBackward->isChecked());
+    EXPECT_TRUE(last.rbSelectedText->isChecked());
 }
 
 TEST_F(EditorSearchTest, SingleReplaceTakesTheNextOccurrenceSilently) {

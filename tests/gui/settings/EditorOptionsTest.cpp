@@ -46,10 +46,11 @@ TEST_F(EditorOptionsTest, DefaultsShowEverything) {
     EXPECT_EQ(Send(QsciScintillaBase::SCI_GETCARETLINEBACK), 0xF9F4F0); // Scintilla is BGR too
     EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);
     EXPECT_EQ(editor.edgeColumn(), 80);
-    EXPECT_EQ(editor.marginWidth(kMarkerMargin), 38);
+    EXPECT_EQ(editor.marginWidth(kMarkMargin), 16);
+    EXPECT_EQ(editor.marginWidth(kMarkerMargin), 38 - 16);
     EXPECT_GT(editor.marginWidth(kNumberMargin), 10);
-    EXPECT_EQ(editor.marginWidth(kFoldMargin), 0);
-    EXPECT_EQ(editor.folding(), QsciScintilla::NoFoldStyle);
+    EXPECT_GT(editor.marginWidth(kFoldMargin), 0);
+    EXPECT_EQ(editor.folding(), QsciScintilla::BoxedTreeFoldStyle);
     EXPECT_EQ(editor.tabWidth(), 2);
     EXPECT_FALSE(editor.indentationsUseTabs());
     EXPECT_TRUE(editor.autoIndent());
@@ -82,6 +83,7 @@ TEST_F(EditorOptionsTest, SwitchesHideTheirOwnPart) {
     for (const Case& c : cases) {
         ApplyEditorOptions(editor, Read(c.keys));
         EXPECT_EQ(editor.edgeMode() == QsciScintilla::EdgeLine, c.edge) << c.keys.constData();
+        EXPECT_EQ(editor.marginWidth(kMarkMargin) > 0, c.markers) << c.keys.constData();
         EXPECT_EQ(editor.marginWidth(kMarkerMargin) > 0, c.markers) << c.keys.constData();
         EXPECT_EQ(editor.marginWidth(kNumberMargin) > 0, c.numbers) << c.keys.constData();
         EXPECT_EQ(Send(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0, c.caretLine)
@@ -94,7 +96,8 @@ TEST_F(EditorOptionsTest, ValuesReachTheEditor) {
                                     "SpacesInTabs=0\r\nActiveLineColor=255\r\n"
                                     "FontName=No Such Family\r\nFontSize=14\r\n"));
     EXPECT_EQ(editor.edgeColumn(), 120);
-    EXPECT_EQ(editor.marginWidth(kMarkerMargin), 16);
+    EXPECT_EQ(editor.marginWidth(kMarkMargin), 16); // a narrow gutter is all mark margin
+    EXPECT_EQ(editor.marginWidth(kMarkerMargin), 0);
     EXPECT_EQ(editor.tabWidth(), 4);
     EXPECT_TRUE(editor.indentationsUseTabs());
     EXPECT_EQ(Send(QsciScintillaBase::SCI_GETCARETLINEBACK), 255); // pure red

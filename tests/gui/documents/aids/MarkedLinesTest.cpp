@@ -49,6 +49,23 @@ TEST_F(MarkedLinesTest, MarkedLinesAreWhiteOnRed) {
     EXPECT_NE(shot.pixelColor(400, Gutter(0, 1).y()), QColor(Qt::red));
 }
 
+TEST_F(MarkedLinesTest, TheRedStaysUnderTheCaretLine) {
+    editor->setCaretLineVisible(true);
+    editor->setCaretLineBackgroundColor(QColor(0xF0, 0xF4, 0xF9));
+    marks->ToggleMark(2);
+    const auto colourAt = [&](int line) {
+        return editor->viewport()->grab().toImage().pixelColor(400, Gutter(0, line).y());
+    };
+    editor->setCursorPosition(2, 1);
+    EXPECT_EQ(colourAt(2), QColor(Qt::red));
+    editor->setCursorPosition(1, 1); // an unmarked line shows the caret line as before
+    EXPECT_EQ(colourAt(1), QColor(0xF0, 0xF4, 0xF9));
+    EXPECT_EQ(colourAt(2), QColor(Qt::red));
+    editor->setCursorPosition(2, 0);
+    marks->ToggleMark(2); // unmarked under the caret: the caret line comes back
+    EXPECT_EQ(colourAt(2), QColor(0xF0, 0xF4, 0xF9));
+}
+
 TEST_F(MarkedLinesTest, TheLastLineCannotBeMarked) {
     Press(Gutter(5, 3));
     EXPECT_FALSE(marks->IsMarked(3));

@@ -1,0 +1,198 @@
+#include "core/php/ParamList.h"
+
+#include "core/php/CharSet.h"
+#include "core/php/PhpScan.h"
+
+namespace PhpParams {
+namespace {
+
+const TCharSet kBlanks = TCharSet::Range(0, 32);
+const TCharSet kLabelChars = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
+                             TCharSet::Range('0', '9') | TCharSet::Of("_") |
+                             TCharSet::Range(128, 255);
+const TCharSet kTypeChars = kLabelChars | kBlanks | TCharSet::Of("\\?|&()");
+
+unsigned char At(std::string_view s, size_t i) {
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+}
+
+// After the string, heredoc, comment or attribute starting at i; kNone when none starts there.
+size_t SkippedEnd(std::string_view s, size_t i) {
+    size_t end = PhpScan::StringEnd(s, i);
+    if (end == PhpScan::kNone && (At(s, i) == '#' || At(s, i) == '/'))
+        end = PhpScan::CommentEnd(s, i);
+    return end;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool EqualsFolded(std::string_view word, std::string_view lower) {
+    if (word.size() != lower.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] + 32) : word[i];
+        if (c != lower[i])
+            return false;
+    }
+    return true;
+}
+
+// The words before the name: modifiers are taken out, the rest is the type.
+void ReadHead(std::string head, TPHPParam& param) {
+    while (!head.empty() && (head.back() == ' ' || head.back() == '.' || head.back() == '&')) {
+        if (head.back() == '.')
+            param.Variadic = true;
+        else if (head.back() == '&')
+            param.ByRef = true;
+        head.pop_back();
+    }
+    std::string type;
+    size_t i = 0;
+    while (i < head.size()) {
+        size_t end = head.find(' ', i);
+        if (end == std::string::npos)
+            end = head.size();
+        const std::string_view word(head.data() + i, end - i);
+        if (EqualsFolded(word, "public") || EqualsFolded(word, "protected") ||
+            EqualsFolded(word, "private"))
+            param.Visibility = Text(word).toLower();
+        else if (EqualsFolded(word, "readonly"))
+            param.Readonly = true;
+        else
+            type += (type.empty() ? "" : " ") + std::string(word);
+        i = end + 1;
+    }
+    if (IsTypeText(type))
+        param.Type = Text(type);
+}
+
+// One item of the list, [from, to): nothing when it holds no «$name».
+bool ReadItem(std::string_view s, size_t from, size_t to, TPHPParam& param, size_t& dollarAt) {
+    size_t dollar = PhpScan::kNone;
+    for (size_t i = from; i < to;) {
+        const unsigned char c = At(s, i);
+        if (c == '$' && kLabelChars.Contains(At(s, i + 1))) {
+            dollar = i;
+            break;
+        }
+        const size_t end = SkippedEnd(s, i);
+        i = end == PhpScan::kNone ? i + 1 : end;
+    }
+    if (dollar == PhpScan::kNone)
+        return false;
+    size_t nameEnd = dollar + 1;
+    while (nameEnd < to && kLabelChars.Contains(At(s, nameEnd)))
+        ++nameEnd;
+    param.Name = Text(s.substr(dollar + 1, nameEnd - dollar - 1));
+    dollarAt = dollar;
+    ReadHead(CodeText(s, from, dollar), param);
+    const std::string rest = CodeText(s, nameEnd, to);
+    if (!rest.empty() && rest[0] == '=') {
+        param.HasDefault = true;
+        size_t value = 1;
+        while (value < rest.size() && rest[value] == ' ')
+            ++value;
+        param.Default = Text(std::string_view(rest).substr(value));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string CodeText(std::string_view s, size_t from, size_t to) {
+    std::string text;
+    bool blank = false;
+    for (size_t i = from; i < to;) {
+        const unsigned char c = At(s, i);
+        if (c == '#' || c == '/') {
+            const size_t end = PhpScan::CommentEnd(s, i);
+            if (end != PhpScan::kNone) {
+                blank = true;
+                i = end;
+                continue;
+            }
+        }
+        if (kBlanks.Contains(c)) {
+            blank = true;
+            ++i;
+            continue;
+        }
+        size_t end = PhpScan::StringEnd(s, i);
+        end = end == PhpScan::kNone ? i + 1 : std::min(end, to);
+        if (blank && !text.empty())
+            text += ' ';
+        blank = false;
+        text.append(s.substr(i, end - i));
+        i = end;
+    }
+    return text;
+}
+
+bool IsTypeText(std::string_view text) {
+    for (char c : text)
+        if (!kTypeChars.Contains(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+TScanned Scan(std::string_view s, size_t open) {
+    TScanned scanned;
+    int depth = 0;
+    size_t itemStart = open + 1;
+    auto finishItem = [&](size_t end) {
+        TPHPParam param;
+        size_t dollar = 0;
+        if (ReadItem(s, itemStart, end, param, dollar)) {
+            scanned.Params.push_back(std::move(param));
+            scanned.Dollars.push_back(dollar);
+        }
+        itemStart = end + 1;
+    };
+    for (size_t i = open + 1; i < s.size();) {
+        const unsigned char c = At(s, i);
+        switch (c) {
+        case '(':
+        case '[':
+            ++depth;
+            break;
+        case ')':
+            if (depth == 0) {
+                finishItem(i);
+                scanned.Close = i;
+                scanned.Closed = true;
+                return scanned;
+            }
+            --depth;
+            break;
+        case ']':
+            if (depth > 0)
+                --depth;
+            break;
+        case '{':
+        case ';':
+            // The list was left open: the declaration goes on from here.
+            finishItem(i);
+            scanned.Close = i - 1;
+            scanned.Closed = true;
+            return scanned;
+        case ',':
+            if (depth == 0)
+                finishItem(i);
+            break;
+        default: {
+            const size_t end = SkippedEnd(s, i);
+            if (end != PhpScan::kNone) {
+                i = end;
+                continue;
+            }
+        }
+        }
+        ++i;
+    }
+    scanned.Close = s.size();
+    return scanned;
+}
+
+} // namespace PhpParams

@@ -1,0 +1,115 @@
+#include "core/codemodel/ContextCompletion.h"
+
+#include "core/codemodel/MethodHints.h"
+#include "core/php/PHPParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document with a trait, a parent and a child; "|" marks the caret.
+const char* const kCode =
+    "<?php\n"
+    "namespace Shop;\n"
+    "use Shop\\Money as Cash;\n"
+    "trait Stamps { public function stamp(): void {} private $stampedAt; }\n"
+    "class Money { public function add(Cash $other): static { return $this; }\n"
+    "  public static function zero(): Money { return new Money(); } }\n"
+    "abstract class Base { use Stamps;\n"
+    "  protected ?Money $total = null;\n"
+    "  const KIND = 'base';\n"
+    "  public function total(): ?Money { return $this->total; }\n"
+    "  private function hidden() {} }\n"
+    "final class Cart extends Base {\n"
+    "  public function __construct(private readonly string $owner) {}\n"
+    "  public function fill(Cash $price, int $count = 1) {\n"
+    "    foreach ($this->items as $key => $item) {}\n"
+    "    $copy = new Cart('x');\n"
+    "    |\n"
+    "  }\n"
+    "}\n";
+
+struct Document {
+    QString text;
+    TTextPosition caret;
+    TPHPDefinition model;
+};
+
+// The document with `typed` at the caret, parsed as the last re-parse left it.
+std::unique_ptr<Document> Typed(const QString& typed, const QString& code = kCode) {
+    auto document = std::make_unique<Document>();
+    const qsizetype at = code.indexOf(u'|');
+    document->text = code.left(at) + typed + code.mid(at + 1);
+    document->caret = TTextPositions(document->text).FromUtf16(at + typed.size());
+    TPHPParser parser(document->text.toUtf8(), true, document->model);
+    parser.FileName = QStringLiteral("cart.php");
+    parser.Parse();
+    return document;
+}
+
+QStringList Inserts(const QString& typed) {
+    const auto document = Typed(typed);
+    return ContextCompletionLists(document->model, {"\\image{3} $_GET", "strlen"},
+                                  {"$_GET", "strlen()"}, document->text, document->caret,
+                                  QStringLiteral("cart.php"))
+        .Insert;
+}
+
+} // namespace
+
+TEST(ContextCompletion, EachPlaceOffersWhatFitsIt) {
+    struct Case {
+        const char* typed;
+        QStringList inserts;
+    } cases[] = {
+        {"$", {"$price", "$count", "$key", "$item", "$copy", "$this", "$_GET"}},
+        // Private members only of the class itself: not Base's hidden() or its trait's
+        // $stampedAt.
+        {"$this->", {"__construct()", "fill()", "total()", "stamp()", "owner", "total"}},
+        {"$copy->", {"__construct()", "fill()", "total()", "stamp()", "owner", "total"}},
+        {"$price->", {"add()"}},
+        {"$this->total()->", {"add()"}},
+        {"$this->total?->", {"add()"}},
+        {"(new Money())->add($price)->", {"add()"}},
+        {"Cash::", {"zero()"}},
+        {"self::", {"KIND"}},
+        {"parent::", {"KIND", "total()", "stamp()"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Inserts(c.typed), c.inserts) << c.typed;
+}
+
+TEST(ContextCompletion, UnknownPlacesGetTheWholeList) {
+    for (const char* typed : {"$unknown->", "Nowhere::", "str", "$this->nothing->"}) {
+        const QStringList inserts = Inserts(typed);
+        EXPECT_TRUE(inserts.contains("Money")) << typed;
+        EXPECT_TRUE(inserts.contains("strlen()")) << typed;
+    }
+    // "$" outside a function keeps the whole list too.
+    const auto top = Typed("$", "<?php\n$g = 1;\nclass A { var $p; }\n|\n");
+    const QStringList inserts =
+        ContextCompletionLists(top->model, {}, {}, top->text, top->caret, "top.php").Insert;
+    EXPECT_EQ(inserts, QStringList({"A", "$p", "$g"}));
+}
+
+TEST(MethodHints, MethodCallsShowTheMethodsSignature) {
+    struct Case {
+        const char* typed;
+        const char* signature; // empty: no method signature
+    } cases[] = {
+        {"$price->add(", "func add ( Cash $other ): static - User function - cart.php"},
+        {"$this->fill(",
+         "void fill ( Cash $price [, int $count = 1 ] ) - User function - cart.php"},
+        {"Money::zero(", "func zero ( void ): Money - User function - cart.php"},
+        {"new Cart(", "void __construct ( string $owner ) - User function - cart.php"},
+        {"fill(", ""},
+        {"$nothing->fill(", ""},
+    };
+    for (const Case& c : cases) {
+        const auto document = Typed(c.typed);
+        const qsizetype open = document->text.indexOf(u'(', document->text.lastIndexOf(c.typed));
+        const std::optional<QString> signature =
+            MethodCallSignature(document->model, document->text, open, QStringLiteral("cart.php"));
+        EXPECT_EQ(signature.value_or(QString()), QString::fromUtf8(c.signature)) << c.typed;
+    }
+}
