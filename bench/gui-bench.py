@@ -163,33 +163,31 @@ def make_files(work):
     return files
 
 
-def typing(editor, path, timeout):
+def after_keys(editor, path, timeout, settle, keys, idle_label):
+    """CPU and seconds to idle after `keys` (xdotool words), in a fresh editor on `path` once the
+    click on its text and the `settle` keys have been taken."""
     editor.reset()
     editor.start(path)
     pid = editor.process.pid
-    # At the end of the text; the mouse then rests over the editor, as a hand's.
-    xdotool("mousemove", "640", "400", "click", "1", "key", "ctrl+End")
+    # The mouse then rests over the editor, as a hand's.
+    xdotool("mousemove", "640", "400", "click", "1", *settle)
     wait_idle(pid, 60)
     before = cpu_seconds(pid)
-    xdotool("type", "--delay", "20", TYPED)
+    xdotool(*keys)
     idle = wait_idle(pid, timeout)
     cpu = cpu_seconds(pid) - before
     editor.stop()
-    return {"cpu": cpu, "idle after last key": idle}
+    return {"cpu": cpu, idle_label: idle}
+
+
+def typing(editor, path, timeout):
+    """Typing at the end of the text."""
+    return after_keys(editor, path, timeout, ["key", "ctrl+End"],
+                      ["type", "--delay", "20", TYPED], "idle after last key")
 
 
 def ctrl_end(editor, path, timeout):
-    editor.reset()
-    editor.start(path)
-    pid = editor.process.pid
-    xdotool("mousemove", "640", "400", "click", "1")
-    wait_idle(pid, 60)
-    before = cpu_seconds(pid)
-    xdotool("key", "ctrl+End")
-    idle = wait_idle(pid, timeout)
-    cpu = cpu_seconds(pid) - before
-    editor.stop()
-    return {"cpu": cpu, "idle after key": idle}
+    return after_keys(editor, path, timeout, [], ["key", "ctrl+End"], "idle after key")
 
 
 def open_file(editor, path, empty):
