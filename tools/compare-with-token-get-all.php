@@ -317,8 +317,8 @@ function declarations(string $text): array {
                 $found[] = [$kind, $name, $t[2], $offsets[$n], null, ['namespace' => $namespace, 'constants' => []]];
                 $pending = ['class', $name, $offsets[$n], $id, count($found) - 1];
             }
-        } elseif ($id === T_CLASS) {
-            $pending = 'anonymous';
+        } elseif ($id === T_CLASS && !(is_array($previous) && $previous[0] === T_DOUBLE_COLON)) {
+            $pending = 'anonymous'; // «new class», not «Name::class»
         } elseif ($id === T_FUNCTION) {
             $n = $next($k);
             if ($n < $count && token_id($tokens[$n]) === T_AMPERSAND_NOT_FOLLOWED_BY_VAR_OR_VARARG) {
@@ -396,6 +396,9 @@ function run_model(string $cli, string $file, ?string &$error): ?array {
         $error = 'output is not JSON';
         return null;
     }
+    // Every include name of the whole parse: one already listed from a file followed earlier is
+    // not listed again, whichever file includes it next.
+    $model['parser']['allIncludes'] = array_column($model['model']['includes'], 'name');
     return $model['parser'];
 }
 
@@ -522,7 +525,11 @@ foreach ($files as $file) {
             $includes[] = $include['name'];
         }
     }
-    compare_detail($counts, $problems, 'folder include', $file, $found['includes'], $includes);
+    $expected = array_values(array_filter($found['includes'],
+        fn($name) => in_array($name, $includes, true) || !in_array($name, $model['allIncludes'], true)));
+    $counts['folder include']['listed earlier'] = ($counts['folder include']['listed earlier'] ?? 0)
+        + count($found['includes']) - count($expected);
+    compare_detail($counts, $problems, 'folder include', $file, $expected, $includes);
 }
 $seconds = microtime(true) - $started;
 
@@ -538,8 +545,9 @@ foreach (['nested function', 'nested class', 'anonymous class method'] as $kind)
 }
 foreach (['parameter', 'class constant or case', 'namespace', 'top-level const', 'import (use)', 'folder include'] as $what) {
     $c = $counts[$what] ?? [];
-    printf("%-24s found %6d  missing %d  invented %d  out of order %d\n", $what, $c['found'] ?? 0,
-        $c['missing'] ?? 0, $c['invented'] ?? 0, $c['order'] ?? 0);
+    printf("%-24s found %6d  missing %d  invented %d  out of order %d%s\n", $what, $c['found'] ?? 0,
+        $c['missing'] ?? 0, $c['invented'] ?? 0, $c['order'] ?? 0,
+        isset($c['listed earlier']) ? sprintf("  listed from a file followed earlier %d", $c['listed earlier']) : '');
 }
 foreach ($failures as $line) {
     echo "FAILED $line\n";

@@ -7,12 +7,18 @@
 #include "core/Clock.h"
 #include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
+#include "core/snippets/ClipLibrary.h"
+#include "core/snippets/ColorPalette.h"
+#include "core/snippets/Templates.h"
 #include "core/workspace/History.h"
+#include "core/workspace/OpenDocuments.h"
 #include "core/workspace/Preparations.h"
 #include "core/workspace/Project.h"
 #include "core/workspace/WorkingSet.h"
 #include "diagnostics/HelpWiring.h"
+#include "documents/CrashRecovery.h"
 #include "documents/Documents.h"
+#include "documents/RecoveryWiring.h"
 #include "documents/Syntax.h"
 #include "encoding/EncodingWiring.h"
 #include "print/PrintWiring.h"
@@ -20,9 +26,11 @@
 #include "search/SearchWiring.h"
 #include "settings/MainWindowPlacement.h"
 #include "settings/SettingsWiring.h"
+#include "snippets/SnippetsWiring.h"
 #include "ui/App.h"
 #include "workspace/ExplorerWiring.h"
 #include "workspace/HistoryWiring.h"
+#include "workspace/OpenDocumentsWiring.h"
 #include "workspace/PreparationsWiring.h"
 #include "workspace/ProjectWiring.h"
 #include "workspace/WindowLayout.h"
@@ -42,6 +50,7 @@ TApp::~TApp() {
     // the stores its editors and panels still use.
     if (MainForm)
         MainForm->FormClose();
+    Recovery.reset();
     Documents.reset();
     MainForm.reset();
 }
@@ -57,7 +66,10 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     TMainForm& window = *app->MainForm;
     const QString settingsPath = app->HomePath(QStringLiteral("Settings.ini"));
     app->Options = std::make_unique<TOptions>(settingsPath, PlacerFor(window));
+    app->Templates =
+        std::make_unique<TTemplates>(settingsPath, app->HomePath(QStringLiteral("Templates")));
     app->History = std::make_unique<THistory>(settingsPath);
+    app->OpenDocuments = std::make_unique<TOpenDocuments>(settingsPath);
     app->Documents =
         std::make_unique<TDocuments>(window.JvTabDoc, window.pnEditor, &window, *app->Syntax);
     app->Documents->LoadFilter(app->HomePath(QStringLiteral("extensions.txt")));
@@ -67,6 +79,9 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->Project = std::make_unique<TProject>();
     app->Preparations =
         std::make_unique<TPreparations>(app->HomePath(QStringLiteral("Preparations/")));
+    app->ColorPalettes =
+        std::make_unique<TColorPalette>(app->HomePath(QStringLiteral("ColorPalette")));
+    app->ClipLibrary = std::make_unique<TClipLibrary>(app->HomePath(QStringLiteral("Patterns")));
     app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
                                                   CodePageNumber(app->Options->AnsiCodePage));
 
@@ -87,6 +102,10 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireHelp(*app);
     WireEncoding(*app);
     WirePrint(*app);
-    window.OnFirstShow(setup.CommandLineFile, startMessages);
+    WireSnippets(*app);
+    // The last session's documents open first, so that a recovery copy of one restores over it.
+    const auto reopen = WireOpenDocuments(*app, setup.CommandLineFile.isEmpty());
+    const auto offerRecovery = WireRecovery(*app);
+    window.OnFirstShow(setup.CommandLineFile, startMessages, {reopen, offerRecovery});
     return app;
 }

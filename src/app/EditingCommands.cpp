@@ -51,7 +51,7 @@ void WirePlainOperations(TCommands& c, QObject* context, const TDocuments& docum
     };
     for (const auto& [name, operation] : operations)
         c.Handle(name, context,
-                 OnCurrent(documents, [operation](TDocument& d) { (d.*operation)(); }));
+                 OnCurrent(documents, [member = operation](TDocument& d) { (d.*member)(); }));
 }
 
 void WireBookmarks(TCommands& c, QObject* context, const TDocuments& documents) {

@@ -7,9 +7,11 @@
 #include "app/Toolbars.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/Options.h"
+#include "core/snippets/Templates.h"
 #include "core/text/TextCodec.h"
 #include "core/text/TextPosition.h"
 #include "core/workspace/History.h"
+#include "core/workspace/OpenDocuments.h"
 #include "core/workspace/WorkingSet.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
@@ -17,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditorMenu.h"
 #include "ui/ResultsPanel.h"
+#include "workspace/OpenDocumentsWiring.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -75,9 +78,11 @@ void TMainForm::AttachDocuments() {
     connect(documents, &TDocuments::FilesDropped, this, &TMainForm::FilesDropped);
 }
 
-void TMainForm::OnFirstShow(const QString& file, const QStringList& messages) {
+void TMainForm::OnFirstShow(const QString& file, const QStringList& messages,
+                            QList<std::function<void()>> steps) {
     m_firstShowFile = file;
     m_firstShowMessages = messages;
+    m_firstShowSteps = std::move(steps);
 }
 
 void TMainForm::FormShow() {
@@ -85,6 +90,8 @@ void TMainForm::FormShow() {
         CurrentDialogs().Warning(this, message);
     if (!m_firstShowFile.isEmpty())
         m_app.Documents->OpenFile(QFileInfo(m_firstShowFile).absoluteFilePath());
+    for (const auto& step : std::exchange(m_firstShowSteps, {}))
+        step();
 }
 
 void TMainForm::FormClose() {
@@ -103,8 +110,10 @@ void TMainForm::FormClose() {
         }
     };
     write(m_app.Options);
+    write(m_app.Templates);
     write(m_app.History);
     write(m_app.WorkingSets);
+    write(m_app.OpenDocuments);
     for (const QString& message : refused)
         CurrentDialogs().Error(this, message);
 }
@@ -152,7 +161,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         m_app.Work.Stop();
     }
     // Exiting asks about every modified document, as closing all windows does; Cancel keeps
-    // the window and every unsaved text.
+    // the window and every unsaved text. What is open before is what the next start reopens.
+    if (m_app.Documents && m_app.OpenDocuments)
+        RememberOpenDocuments(*m_app.Documents, *m_app.OpenDocuments);
     if (m_app.Documents && !m_app.Documents->CloseAll()) {
         event->ignore();
         return;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class AutoCloseBrackets;
 class QLabel;
@@ -40,8 +41,10 @@ public:
     // Follows the document set of the application object: status bar, dropped files, automatic
     // closing brackets, the editor menu.
     void AttachDocuments();
-    // `messages` show, and then `file` opens, once the window is first on the screen.
-    void OnFirstShow(const QString& file, const QStringList& messages);
+    // Once the window is first on the screen, `messages` show, then `file` opens, then the
+    // `steps` run in order (reopening documents, offering recovery copies).
+    void OnFirstShow(const QString& file, const QStringList& messages,
+                     QList<std::function<void()>> steps);
 
     // A later start handed this path over: open it and come to the front.
     void OpenHandedOffFile(const QString& path);
@@ -78,6 +81,7 @@ private:
     TApp& m_app;
     QString m_firstShowFile;
     QStringList m_firstShowMessages;
+    QList<std::function<void()>> m_firstShowSteps;
     bool m_shown = false;
     bool m_closed = false;
     AutoCloseBrackets* m_autoClose = nullptr;

@@ -108,8 +108,9 @@ int RunFindCommand(const QStringList& arguments, bool replace) {
     run.Execute();
     out.Line("total", {run.TotalFound()}, ' ');
     out.Flush();
-    for (const TFailedFile& failed : run.Failures())
-        std::fprintf(stderr, "kestrune-cli: %s: %s\n", failed.FileName.toUtf8().constData(),
-                     failed.Reason.toUtf8().constData());
+    // Skipped files were left alone on purpose: named, but no failure.
+    for (const TFailedFile& file : run.Failures() + run.Skipped())
+        std::fprintf(stderr, "kestrune-cli: %s: %s\n", file.FileName.toUtf8().constData(),
+                     file.Reason.toUtf8().constData());
     return run.Failures().isEmpty() ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -90,7 +91,7 @@ bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
     std::optional<QString> signature;
     if (MethodSignature) {
         // The method's class may be told anywhere above: the whole text is looked at.
-        const QString text = editor.text();
+        const QString text = EditorText(editor);
         const qsizetype firstLine = TTextPositions(text).ToUtf16({before.FirstLine, 0});
         signature = MethodSignature(text, firstLine + call.ArgumentPos - 1);
     }
@@ -112,14 +113,13 @@ void TCallHints::Update(QsciScintilla& editor) {
     const TTextBeforeCaret before = TextBeforeCaret(TEditorPositions(editor));
     const QString& text = before.Text;
     const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
-    if (!call) {
-        m_paramHint->HideHint();
-    } else if (call->ArgumentPos == m_shownCall) {
+    if (call && call->ArgumentPos == m_shownCall) {
         SetCurrentParam(text);
-    } else if (!ShowCall(editor, before, *call)) {
-        // The caret left the call shown, or went into another one, that has no signature.
-        m_paramHint->HideHint();
+        return;
     }
+    // The caret left the call shown: show the call it is in now, if that one has a signature.
+    if (!call || !ShowCall(editor, before, *call))
+        m_paramHint->HideHint();
 }
 
 void TCallHints::SetCurrentParam(const QString& textBeforeCaret) {

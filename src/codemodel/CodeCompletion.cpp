@@ -5,6 +5,7 @@
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 
 TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary& vocabulary,
                                  TCallHints& callHints)
@@ -18,7 +19,7 @@ TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary&
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
     QsciScintilla* editor = Editor();
-    const QString text = editor ? editor->text() : QString();
+    const QString text = editor ? EditorText(*editor) : QString();
     const TTextPosition caret = editor ? TEditorPositions(*editor).Caret() : TTextPosition{};
     return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
                                   text, caret, DocumentName ? DocumentName() : QString());

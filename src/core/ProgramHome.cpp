@@ -25,7 +25,9 @@ void SeedFolder(const QString& from, const QString& to) {
         if (QFileInfo::exists(target))
             return;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
+        // The shipped files may be read-only (an installed copy); the user's copies are theirs.
+        if (QFile::copy(file, target))
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
     };
     for (const QString& entry : kDataEntries) {
         const QString path = source.filePath(entry);

@@ -86,8 +86,9 @@ TAboutDlg::TAboutDlg(QWidget* parent, const THelp& addresses)
     picture->setGeometry(0, 0, kWidth, kHeight);
     picture->setPixmap(Picture());
 
-    lbVersion =
-        AddLabel(new QLabel(QStringLiteral("Версия %1").arg(kProgramVersion), this), 128, 18, true);
+    lbVersion = AddLabel(
+        new QLabel(QStringLiteral("Версия %1").arg(QCoreApplication::applicationVersion()), this),
+        128, 18, true);
     lbVersion->setObjectName(QStringLiteral("lbVersion"));
     AddLabel(new QLabel(QStringLiteral("Редактор кода для веб-разработчика"), this), 146, 18,
              false);

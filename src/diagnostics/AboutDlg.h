@@ -40,5 +40,3 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
-
-inline const QString kProgramVersion = QStringLiteral("0.6.3.0");

@@ -40,24 +40,27 @@ TextPlace Bookmarks::Caret() const {
     return caret;
 }
 
+int Bookmarks::LineOf(int n) const {
+    const long mask = 1L << m_markers[n];
+    return int(m_editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0UL, mask));
+}
+
 BookmarkSlots Bookmarks::Places() const {
     BookmarkSlots places;
     for (int n = 0; n < kBookmarkSlotCount; ++n)
-        if (m_slots[n].handle >= 0)
-            if (const int line = m_editor->markerLine(m_slots[n].handle); line >= 0)
-                places[n] = TextPlace{line, m_slots[n].column};
+        if (const int line = LineOf(n); line >= 0)
+            places[n] = TextPlace{line, m_columns[n]};
     return places;
 }
 
 void Bookmarks::Set(int n, TextPlace place) {
     Clear(n);
-    m_slots[n] = {m_editor->markerAdd(place.line, m_markers[n]), place.column};
+    m_editor->markerAdd(place.line, m_markers[n]);
+    m_columns[n] = place.column;
 }
 
 void Bookmarks::Clear(int n) {
-    if (m_slots[n].handle >= 0)
-        m_editor->markerDeleteHandle(m_slots[n].handle);
-    m_slots[n] = {};
+    m_editor->markerDeleteAll(m_markers[n]);
 }
 
 void Bookmarks::ToggleBookmark() {
@@ -77,8 +80,7 @@ void Bookmarks::ToggleBookmarkN(int n) {
 
 bool Bookmarks::IsBookmarkSet(int n) const {
     // The editor finds a marker's line by looking through every line: only this one's is asked.
-    return n >= 0 && n < kBookmarkSlotCount && m_slots[n].handle >= 0 &&
-           m_editor->markerLine(m_slots[n].handle) >= 0;
+    return n >= 0 && n < kBookmarkSlotCount && LineOf(n) >= 0;
 }
 
 void Bookmarks::GotoBookmarkN(int n) {

@@ -7,8 +7,9 @@
 
 class QsciScintilla;
 
-// The ten numbered bookmarks of one editor. Each is a marker with its digit in the gutter, so it
-// moves with its line, plus the column it was set at.
+// The ten numbered bookmarks of one editor. Each is a marker of its own with its digit in the
+// gutter, so it moves with its line (and is found by its marker alone, wherever a marker of the
+// line was put back), plus the column it was set at.
 class Bookmarks : public QObject {
     Q_OBJECT
 public:
@@ -28,16 +29,13 @@ public:
     BookmarkSlots Places() const;
 
 private:
-    struct Slot {
-        int handle = -1;
-        int column = 0;
-    };
-
     TextPlace Caret() const;
+    // The line of bookmark n, or -1 when it is not set.
+    int LineOf(int n) const;
     void Set(int n, TextPlace place);
     void Clear(int n);
 
     QsciScintilla* m_editor;
     std::array<int, kBookmarkSlotCount> m_markers{};
-    std::array<Slot, kBookmarkSlotCount> m_slots{};
+    std::array<int, kBookmarkSlotCount> m_columns{};
 };

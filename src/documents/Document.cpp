@@ -8,6 +8,7 @@
 #include "documents/EditingOperations.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 #include "documents/InsertOperations.h"
 #include "documents/aids/BackgroundStyling.h"
 #include "documents/aids/BracketHighlight.h"
@@ -22,7 +23,20 @@
 #include <QUrl>
 #include <Qsci/qsciscintilla.h>
 
+namespace {
+
+const QString kReloadQuestion = QStringLiteral("Файл \"%1\" изменен другой программой. Перечитать "
+                                               "его? Несохраненные изменения будут потеряны.");
+const QString kOverwriteQuestion =
+    QStringLiteral("Файл \"%1\" изменен другой программой. Записать текст поверх него?");
+const QString kDeletedMessage =
+    QStringLiteral("Файл \"%1\" удален другой программой. Документ помечен как измененный: "
+                   "сохраните его, чтобы не потерять текст.\t");
+
+} // namespace
+
 TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
+    LineEnd = owner.NewLineBreak();
     Editor = new QsciScintilla(owner.EditorPanel());
     Editor->setFrameShape(QFrame::NoFrame);
     Editor->setUtf8(true);
@@ -52,13 +66,11 @@ void TDocument::InsertText(const QString& text) {
     Editor->beginUndoAction();
     if (Editor->hasSelectedText())
         Editor->removeSelectedText();
-    int line = 0, index = 0;
-    Editor->getCursorPosition(&line, &index);
-    Editor->insertAt(text, line, index);
-    // Leave the caret after the inserted text, as typing would.
-    const int start = Editor->positionFromLineIndex(line, index);
-    const int end = start + int(text.toUtf8().size());
-    Editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, end);
+    // At the caret, which goes after the text as typing would; zero characters included.
+    const QByteArray bytes = text.toUtf8();
+    Editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, uintptr_t(bytes.size()),
+                          bytes.constData());
+    Editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
     Editor->endUndoAction();
     Refresh();
 }
@@ -70,42 +82,139 @@ void TDocument::Refresh() {
     Editor->viewport()->update();
 }
 
-void TDocument::LoadFromFile(const QString& fileName) {
+void TDocument::ChooseHighlighterFor(const QString& fileName) {
     if (const int type = DocumentTypeOfFileName(fileName); type != PlainTextType)
         ApplyHighlighter(m_owner.Syntax(), *Editor, type);
-    // Lines end with CR LF inside the editor whatever the file had, as a save writes them. The
-    // bytes go to the editor as they are: a large file never becomes lines of text on the way.
-    const TEditorText text = ReadEditorText(fileName, m_owner.AnsiCodePage());
+}
+
+void TDocument::ShowFileText(const TEditorText& text) {
     Encoding = text.Encoding;
-    // Not kept for undo: the undo history starts empty after a load.
+    Binary = text.Binary;
+    LineEnd = text.LineBreaks.MostFrequent(m_owner.NewLineBreak());
+    // Lines end with CR LF inside the editor whatever the file had; a binary file keeps its bytes.
+    // They go to the editor as they are, zero bytes included, without a copy for undo: the undo
+    // history starts empty after a load.
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-    Editor->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.Utf8.constData());
+    Editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    Editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(text.Utf8.size()),
+                          text.Utf8.constData());
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    Editor->setModified(false);
     Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    Editor->setCursorPosition(0, 0);
+    Editor->setModified(false);
     m_styling->Start();
+    m_fileDeleted = false;
+    m_declinedStamp.reset();
+}
+
+void TDocument::LoadFromFile(const QString& fileName, const TEditorText& text) {
+    ChooseHighlighterFor(fileName);
+    m_diskStamp = FileStamp::Of(fileName);
+    ShowFileText(text);
+    Editor->setCursorPosition(0, 0);
     SetFileName(fileName);
     HasFile = true;
+    m_owner.WatchFiles();
     Refresh();
     emit CodeChanged();
 }
 
-QString TDocument::SavedText() const {
-    return JoinLinesCrLf(SplitLines(Editor->text()));
+void TDocument::LoadTemplate(const QString& fileName, const TEditorText& text) {
+    ChooseHighlighterFor(fileName);
+    ShowFileText(text);
+    Editor->setCursorPosition(0, 0);
+    Refresh();
+    emit CodeChanged();
+}
+
+void TDocument::Reload() {
+    // Taken first: a change while reading is seen as one more.
+    const FileStamp stamp = FileStamp::Of(FileName);
+    const TEditorText text = ReadEditorText(FileName, m_owner.AnsiCodePage());
+    const TEditorPlaces places(*Editor);
+    ShowFileText(text);
+    places.Restore();
+    m_marks->PaintMarkedText();
+    m_diskStamp = stamp;
+    Refresh();
+    emit TabChanged(this);
+    emit StatusChanged(this);
+}
+
+void TDocument::ReloadReportingErrors() {
+    try {
+        Reload();
+    } catch (const std::exception& error) {
+        // Said once for this state of the file.
+        m_declinedStamp = FileStamp::Of(FileName);
+        CurrentDialogs().Error(m_owner.Window(), QString::fromStdString(error.what()));
+    }
+}
+
+void TDocument::CheckDiskFile() {
+    if (!HasFile)
+        return;
+    const FileStamp now = FileStamp::Of(FileName);
+    if (now == m_diskStamp || now == m_declinedStamp)
+        return;
+    if (!now.Exists) {
+        m_diskStamp = now;
+        m_fileDeleted = true;
+        emit TabChanged(this);
+        emit StatusChanged(this);
+        CurrentDialogs().Warning(m_owner.Window(), kDeletedMessage.arg(FileName));
+        return;
+    }
+    if (Modified() &&
+        CurrentDialogs().Question(m_owner.Window(), kReloadQuestion.arg(FileName),
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        m_declinedStamp = now; // the next save asks before writing over it
+        return;
+    }
+    ReloadReportingErrors();
+}
+
+QByteArray TDocument::FileBytes() const {
+    const QString text = EditorText(*Editor);
+    return EncodeText(Binary ? text : JoinLines(SplitLines(text), LineEnd), Encoding);
 }
 
 bool TDocument::Save() {
-    const QString name = HasFile ? FileName : m_owner.AskSaveName();
-    if (name.isEmpty() || m_owner.RefuseHeldWrite(name))
+    if (!HasFile) {
+        const QString name = m_owner.AskSaveName();
+        return !name.isEmpty() && SaveAs(name);
+    }
+    if (m_owner.RefuseHeldWrite(FileName) || !MayOverwrite())
         return false;
-    if (!HasFile)
-        SetFileName(name);
-    WriteFileAtomically(FileName, EncodeText(SavedText(), Encoding));
-    Editor->setModified(false);
-    HasFile = true;
-    emit TabChanged(this);
+    Write();
     return true;
+}
+
+bool TDocument::SaveAs(const QString& fileName) {
+    if (m_owner.RefuseHeldWrite(fileName))
+        return false;
+    SetFileName(fileName);
+    HasFile = true;
+    Write();
+    return true;
+}
+
+bool TDocument::MayOverwrite() {
+    const FileStamp now = FileStamp::Of(FileName);
+    if (!now.Exists || now == m_diskStamp)
+        return true;
+    return CurrentDialogs().Question(m_owner.Window(), kOverwriteQuestion.arg(FileName),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TDocument::Write() {
+    WriteFileAtomically(FileName, FileBytes());
+    m_diskStamp = FileStamp::Of(FileName);
+    m_declinedStamp.reset();
+    m_fileDeleted = false;
+    Editor->setModified(false);
+    m_owner.WatchFiles();
+    emit TabChanged(this);
+    emit StatusChanged(this);
 }
 
 bool TDocument::QuerySave() {
@@ -138,7 +247,7 @@ void TDocument::HighlightBrackets(bool on) {
 }
 
 bool TDocument::Modified() const {
-    return Editor->isModified();
+    return Editor->isModified() || m_fileDeleted;
 }
 
 bool TDocument::SelAvail() const {

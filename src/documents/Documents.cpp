@@ -3,20 +3,25 @@
 #include "core/LongWork.h"
 #include "core/documents/UntitledNames.h"
 #include "core/text/AtomicFile.h"
-#include "core/text/TextCodec.h"
+#include "core/text/CrLfText.h"
+#include "documents/DiskWatch.h"
 #include "documents/Document.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorText.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <Qsci/qsciscintilla.h>
 
 TDocuments::TDocuments(QTabBar* tabs, QStackedWidget* editorPanel, QWidget* window, TSyntax& syntax)
-    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window), m_syntax(syntax) {
+    : m_tabs(tabs), m_editorPanel(editorPanel), m_window(window), m_syntax(syntax),
+      m_diskWatch(new TDiskWatch(this)) {
+    connect(m_diskWatch, &TDiskWatch::Changed, this, &TDocuments::CheckDiskFiles);
     OpenFilter = DefaultOpenFilters();
     m_tabs->setTabsClosable(true);
     m_tabs->setMovable(true);
@@ -41,6 +46,7 @@ TDocument* TDocuments::NewDocument() {
         if (item != document)
             names << item->FileName;
     document->SetFileName(UntitledCaption(names));
+    emit DocumentCreated(document);
     document->Activate();
     return document;
 }
@@ -48,19 +54,50 @@ TDocument* TDocuments::NewDocument() {
 TDocument* TDocuments::OpenFile(const QString& fileName) {
     if (ActivateByName(fileName))
         return Current();
-    if (!QFileInfo(fileName).isFile()) {
-        CurrentDialogs().Error(m_window,
-                               QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
+    if (ReportMissingFile(fileName))
+        return nullptr;
+    TEditorText text;
+    try {
+        text = ReadEditorText(fileName, AnsiCodePage());
+    } catch (const std::exception& error) {
+        // The new document stays empty and untitled, with the highlighter of the file's type; the
+        // error is reported, nothing is lost.
+        TDocument* document = NewDocument();
+        document->ChooseHighlighterFor(fileName);
+        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
+        return document;
+    }
+    if (text.Binary &&
+        CurrentDialogs().Question(
+            m_window, QStringLiteral("Файл \"%1\" похож на двоичный. Открыть?").arg(fileName),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return nullptr;
+    TDocument* document = NewDocument();
+    document->LoadFromFile(fileName, text);
+    return document;
+}
+
+TDocument* TDocuments::NewFromTemplate(const QString& fileName) {
+    if (ReportMissingFile(fileName))
+        return nullptr;
+    TEditorText text;
+    try {
+        text = ReadEditorText(fileName, AnsiCodePage());
+    } catch (const std::exception& error) {
+        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
         return nullptr;
     }
     TDocument* document = NewDocument();
-    try {
-        document->LoadFromFile(fileName);
-    } catch (const std::exception& error) {
-        // The new document stays empty and untitled; the error is reported, nothing is lost.
-        CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
-    }
+    document->LoadTemplate(fileName, text);
     return document;
+}
+
+bool TDocuments::ReportMissingFile(const QString& fileName) const {
+    if (QFileInfo(fileName).isFile())
+        return false;
+    CurrentDialogs().Error(m_window,
+                           QStringLiteral("Не удалось открыть файл \"%1\"").arg(fileName));
+    return true;
 }
 
 bool TDocuments::ActivateByName(const QString& fileName) {
@@ -78,6 +115,7 @@ bool TDocuments::CloseDocument(TDocument* document, bool ask) {
         return false;
     if (document->HasFile && addToHistory)
         addToHistory(document->FileName);
+    emit DocumentClosing(document);
     Items.removeOne(document);
     const int tab = TabIndexOf(*document);
     {
@@ -86,6 +124,7 @@ bool TDocuments::CloseDocument(TDocument* document, bool ask) {
     }
     m_editorPanel->removeWidget(document->Editor);
     delete document;
+    WatchFiles();
     if (!Items.isEmpty()) {
         Items.last()->Activate();
     } else {
@@ -113,12 +152,8 @@ void TDocuments::SaveCurrentAs() {
     if (!HasDocuments())
         return;
     const QString name = AskSaveName();
-    if (name.isEmpty() || RefuseHeldWrite(name))
-        return;
-    TDocument* document = Current();
-    document->HasFile = true;
-    document->SetFileName(name);
-    SaveReportingErrors(*document);
+    if (!name.isEmpty())
+        SaveReportingErrors(*Current(), name);
 }
 
 void TDocuments::SaveAll() {
@@ -136,13 +171,42 @@ void TDocuments::SaveAll() {
         CurrentDialogs().Warning(m_window, HeldWriteMessage(held));
 }
 
-bool TDocuments::SaveReportingErrors(TDocument& document) {
+bool TDocuments::SaveReportingErrors(TDocument& document, const QString& newName) {
     try {
-        return document.Save();
+        return newName.isEmpty() ? document.Save() : document.SaveAs(newName);
     } catch (const FileWriteError& error) {
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
         return false;
     }
+}
+
+void TDocuments::CheckDiskFiles() {
+    // A question lets events in, and with them another check: it is done after this one.
+    if (m_checkingDisk) {
+        m_checkDiskAgain = true;
+        return;
+    }
+    m_checkingDisk = true;
+    do {
+        m_checkDiskAgain = false;
+        // A document may close while a question is open.
+        QList<QPointer<TDocument>> documents;
+        for (TDocument* document : std::as_const(Items))
+            documents << document;
+        for (const QPointer<TDocument>& document : std::as_const(documents))
+            if (document)
+                document->CheckDiskFile();
+    } while (m_checkDiskAgain);
+    m_checkingDisk = false;
+    WatchFiles();
+}
+
+void TDocuments::WatchFiles() {
+    QStringList files;
+    for (const TDocument* document : std::as_const(Items))
+        if (document->HasFile)
+            files << document->FileName;
+    m_diskWatch->Watch(files);
 }
 
 TDocument* TDocuments::DuplicateCurrent() {
@@ -150,7 +214,11 @@ TDocument* TDocuments::DuplicateCurrent() {
         return nullptr;
     TDocument* original = Current();
     TDocument* copy = NewDocument();
-    copy->Editor->setText(original->Editor->text());
+    SetEditorText(*copy->Editor, EditorText(*original->Editor));
+    copy->Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    copy->Encoding = original->Encoding;
+    copy->LineEnd = original->LineEnd;
+    copy->Binary = original->Binary;
     ApplyHighlighter(m_syntax, *copy->Editor, DocumentTypeOf(m_syntax, *original->Editor));
     return copy;
 }
@@ -269,6 +337,10 @@ QString TDocuments::AnsiCodePage() const {
     return ansiCodePage ? ansiCodePage() : kDefaultAnsiCodePage;
 }
 
+LineBreak TDocuments::NewLineBreak() const {
+    return newLineBreak ? newLineBreak() : LineBreak::Lf;
+}
+
 bool TDocuments::eventFilter(QObject* watched, QEvent* event) {
     // A right click selects the tab under the mouse, as a left click does.
     if (watched == m_tabs && event->type() == QEvent::MouseButtonPress) {
@@ -306,6 +378,14 @@ int TDocuments::TabIndexOf(const TDocument& document) const {
         if (DocumentAtTab(i) == &document)
             return i;
     return -1;
+}
+
+QList<TDocument*> TDocuments::InTabOrder() const {
+    QList<TDocument*> documents;
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        if (TDocument* document = DocumentAtTab(tab))
+            documents << document;
+    return documents;
 }
 
 TDocument* TDocuments::DocumentAtTab(int index) const {

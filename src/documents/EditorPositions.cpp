@@ -1,5 +1,7 @@
 #include "documents/EditorPositions.h"
 
+#include "documents/EditorText.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 
@@ -74,5 +76,5 @@ QString TEditorPositions::Text(TTextRange range) const {
 }
 
 TTextPositions TEditorPositions::Positions() const {
-    return TTextPositions(m_editor.text());
+    return TTextPositions(EditorText(m_editor));
 }

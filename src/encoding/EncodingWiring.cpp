@@ -4,6 +4,7 @@
 #include "core/encoding/RecodeText.h"
 #include "core/settings/Options.h"
 #include "documents/Documents.h"
+#include "documents/EditorText.h"
 #include "encoding/EncodingDlg.h"
 #include "ui/App.h"
 #include "ui/Commands.h"
@@ -13,12 +14,8 @@
 #include <Qsci/qsciscintilla.h>
 
 void ReplaceWholeText(QsciScintilla& editor, const QString& text) {
-    if (editor.text() == text)
-        return;
-    editor.beginUndoAction();
-    editor.selectAll();
-    editor.replaceSelectedText(text);
-    editor.endUndoAction();
+    if (EditorText(editor) != text)
+        SetEditorText(editor, text);
 }
 
 void WireEncoding(TApp& app) {
@@ -31,7 +28,7 @@ void WireEncoding(TApp& app) {
                             QStringList(pages.DefaultName()) + pages.PageNames);
         if (CurrentDialogs().Exec(dialog) != QDialog::Accepted)
             return;
-        ReplaceWholeText(*editor, RecodeText(pages, editor->text(), dialog.FromName(),
+        ReplaceWholeText(*editor, RecodeText(pages, EditorText(*editor), dialog.FromName(),
                                              dialog.ToName(), app.Options->AnsiCodePage));
     });
 }

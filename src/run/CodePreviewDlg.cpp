@@ -90,9 +90,9 @@ TCodePreviewDlg::TCodePreviewDlg(QWidget* owner)
     m_webBrowser->setFocus();
 }
 
-void TCodePreviewDlg::Navigate(const QString& path, const QString& encoding) {
+void TCodePreviewDlg::Navigate(const QUrl& url, const QString& encoding) {
     m_webBrowser->settings()->setDefaultTextEncoding(encoding);
-    m_webBrowser->load(QUrl::fromLocalFile(path));
+    m_webBrowser->load(url);
 }
 
 void TCodePreviewDlg::ShowMaximized() {

@@ -5,6 +5,7 @@
 class QAction;
 class QComboBox;
 class QToolBar;
+class QUrl;
 class QWebEngineView;
 
 // The preview window: a toolbar with back, forward and "Закрыть" over the embedded browser.
@@ -15,7 +16,7 @@ class TCodePreviewDlg : public TPreviewWindow {
 public:
     explicit TCodePreviewDlg(QWidget* owner);
 
-    void Navigate(const QString& path, const QString& encoding) override;
+    void Navigate(const QUrl& url, const QString& encoding) override;
 
     QWebEngineView* WebBrowser() const { return m_webBrowser; }
     QToolBar* Toolbar() const { return m_toolbar; }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QUrl;
+
 // The preview window as the program sees it. Its one kind, TCodePreviewDlg with the embedded
 // browser, lives in a library of its own (kestrune-browser) that is loaded when the first
 // preview opens: a start, and above all a second start that only hands its file over, never
@@ -10,8 +12,9 @@ class TPreviewWindow : public QDialog {
 public:
     using QDialog::QDialog;
 
-    // Shows the local file at `path`; `encoding` is assumed for a page that names none.
-    virtual void Navigate(const QString& path, const QString& encoding) = 0;
+    // Shows the page at `url` (a local file, or the local web server's address); `encoding` is
+    // assumed for a page that names none.
+    virtual void Navigate(const QUrl& url, const QString& encoding) = 0;
     // Fills the screen: maximised by the window manager, and sized to the screen where there is
     // none to do it.
     virtual void ShowMaximized() = 0;

@@ -27,6 +27,7 @@ QString PreviewOrigin(const QString& documentPath) {
 QString CheckOrigin(const QString& fileName) {
     return QStringLiteral("check:") + fileName;
 }
+const QString kServerOrigin = QStringLiteral("server");
 
 } // namespace
 
@@ -40,6 +41,9 @@ RunOptions RunOptionsFrom(const TOptions& options) {
     if (php.OutputLimit > 0)
         run.OutputLimit = php.OutputLimit * kMegabyte;
     run.UseCgi = php.UseCgi;
+    run.UseLocalServer = php.UseLocalServer;
+    run.LocalServerRoot = php.LocalServerPath;
+    run.LocalServerPort = php.LocalServerPort;
     return run;
 }
 
@@ -48,7 +52,10 @@ RunController::RunController(QWidget* mainWindow, TDebugList* vtDebug,
                              TLongWork& work, const QString& previewList)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_list(vtDebug), m_options(std::move(options)),
       m_work(work), m_debugger(clock, [this](const TDebugInfo& info) { AddMessage(info); }),
-      m_files(previewList) {
+      m_files(previewList), m_server([this](const QString& line) {
+          if (m_list)
+              m_list->AddCheckMessage({TDebugInfo::Information, {}, line, {}}, kServerOrigin);
+      }) {
     m_files.RemoveLeftovers();
 }
 
@@ -117,6 +124,9 @@ bool RunController::StartPreview(const QString& documentPath, bool external) {
     if (m_work.Busy())
         return false;
     const RunOptions options = m_options();
+    if (options.UseLocalServer)
+        return StartServerPreview(documentPath, options, external);
+    m_server.Stop(); // switched off since it started
     const TInterpreterChoice interpreter = Interpreter(options);
     if (interpreter.Path.isEmpty())
         return false;
@@ -145,7 +155,7 @@ bool RunController::StartPreview(const QString& documentPath, bool external) {
             }
             const Output output{file, PreviewEncoding(file, result.Charset, options.AnsiCodePage)};
             if (external)
-                OpenExternal(output);
+                OpenExternal(QUrl::fromLocalFile(output.File));
             else
                 ShowPreview(output);
             emit RunFinished();
@@ -161,31 +171,79 @@ bool RunController::RunExternal(const QString& documentPath) {
     return StartPreview(documentPath, true);
 }
 
-void RunController::ShowPreview(const Output& output) {
+bool RunController::StartServerPreview(const QString& documentPath, const RunOptions& options,
+                                       bool external) {
+    if (documentPath.isEmpty() || !QFileInfo(documentPath).isFile())
+        return false;
+    const auto refuse = [this](const QString& message) {
+        CurrentDialogs().Error(m_mainWindow, message);
+        return false;
+    };
+    const QString root = options.LocalServerRoot;
+    if (root.isEmpty() || !QFileInfo(root).isDir())
+        return refuse(QStringLiteral("Папка локального веб сервера не найдена: \"%1\"").arg(root));
+    const quint16 port = LocalServerPort(options.LocalServerPort);
+    if (port == 0)
+        return refuse(QStringLiteral("Неверный порт локального веб сервера: \"%1\"")
+                          .arg(options.LocalServerPort));
+    const QUrl url = LocalServerUrl(root, port, documentPath);
+    if (url.isEmpty())
+        return refuse(QStringLiteral("Документ \"%1\" лежит вне папки локального веб сервера "
+                                     "\"%2\" и не может быть показан через него.")
+                          .arg(documentPath, root));
+    // The built-in server is a feature of the command-line interpreter, not of php-cgi.
+    const TInterpreterChoice interpreter = Interpreter({options.Interpreter});
+    if (interpreter.Path.isEmpty())
+        return false;
+    m_server.Start({interpreter.Path, QFileInfo(root).absoluteFilePath(), port},
+                   [this, url, external, encoding = options.AnsiCodePage](const QString& failure) {
+                       if (!failure.isEmpty())
+                           CurrentDialogs().Error(
+                               m_mainWindow,
+                               QStringLiteral("Не удалось запустить локальный веб сервер:\n") +
+                                   failure);
+                       else if (external)
+                           OpenExternal(url);
+                       else if (TPreviewWindow* preview = OpenPreview(url, encoding))
+                           emit PreviewOpened(preview);
+                       emit RunFinished();
+                   });
+    return true;
+}
+
+TPreviewWindow* RunController::OpenPreview(const QUrl& url, const QString& encoding) {
     QString error;
     TPreviewWindow* preview = CreatePreviewWindow(m_mainWindow, error);
     if (!preview) {
-        QFile::remove(output.File);
         CurrentDialogs().Error(
             m_mainWindow, QStringLiteral("Не удалось загрузить встроенный браузер: %1").arg(error));
-        return;
+        return nullptr;
     }
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
+    preview->Navigate(url, encoding);
+    preview->ShowMaximized();
+    return preview;
+}
+
+void RunController::ShowPreview(const Output& output) {
+    TPreviewWindow* preview = OpenPreview(QUrl::fromLocalFile(output.File), output.Encoding);
+    if (!preview) {
+        m_files.Remove(output.File);
+        return;
+    }
     // Closing the window, or the main window taking it down, ends the output file's life.
     const auto removeOutput = [this, file = output.File] { m_files.Remove(file); };
     connect(preview, &QDialog::finished, this, removeOutput);
     connect(preview, &QObject::destroyed, this, removeOutput);
-    preview->Navigate(output.File, output.Encoding);
-    preview->ShowMaximized();
     emit PreviewOpened(preview);
 }
 
-void RunController::OpenExternal(const Output& output) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(output.File)))
-        CurrentDialogs().Error(
-            m_mainWindow,
-            QStringLiteral("Не удалось открыть %1 во внешнем браузере").arg(output.File));
+void RunController::OpenExternal(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        CurrentDialogs().Error(m_mainWindow,
+                               QStringLiteral("Не удалось открыть %1 во внешнем браузере")
+                                   .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
 }
 
 bool RunController::RunDebug(const QString& fileName, const QString& text, QsciScintilla* editor) {

@@ -3,6 +3,7 @@
 #include "core/LongWork.h"
 #include "core/run/Debugger.h"
 #include "core/run/Interpreter.h"
+#include "core/run/LocalServer.h"
 #include "core/run/PreviewFile.h"
 #include "core/text/TextCodec.h"
 
@@ -19,6 +20,7 @@ class QWidget;
 class RunProgress;
 class TClock;
 class TOptions;
+class TPreviewWindow;
 class TDebugList;
 
 // What a run needs from the settings, read afresh for every command.
@@ -28,6 +30,10 @@ struct RunOptions {
     QString AnsiCodePage = kDefaultAnsiCodePage;
     qint64 OutputLimit = kDefaultOutputLimit; // bytes
     bool UseCgi = false; // php-cgi rather than php when Interpreter is not usable
+    // The preview goes through the local web server of LocalServerRoot at LocalServerPort.
+    bool UseLocalServer = false;
+    QString LocalServerRoot{};
+    QString LocalServerPort{};
 };
 
 // The run settings held by `options`; a time limit or output limit under one unit means the
@@ -43,6 +49,11 @@ RunOptions RunOptionsFrom(const TOptions& options);
 // command returns true when it started a run; nothing starts while other long work goes on.
 // When the configured interpreter is not usable, php (or php-cgi) of the PATH runs, and the
 // list says so.
+//
+// With the local web server on, the two previews show the document's address on PHP's built-in
+// server of the configured folder instead of running the script themselves; the server starts
+// with the first preview and runs until the program ends, the settings change or the server is
+// switched off, and what it writes goes to the "Отладка" list.
 class RunController : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +65,7 @@ public:
     ~RunController() override;
 
     TDebugger& Debugger() { return m_debugger; }
+    TLocalServer& LocalServer() { return m_server; }
     // The progress of the run going on, or null.
     RunProgress* Progress() const { return m_progress.get(); }
 
@@ -88,11 +100,15 @@ private:
         QString Encoding;
     };
     bool StartPreview(const QString& documentPath, bool external);
+    // The preview through the local web server; true when the server is starting or running.
+    bool StartServerPreview(const QString& documentPath, const RunOptions& options, bool external);
+    // A preview window showing `url`, or null after saying why the browser could not be loaded.
+    TPreviewWindow* OpenPreview(const QUrl& url, const QString& encoding);
     // The message of a run that stopped early, empty for one that ended by itself.
     QString StoppedMessage(const TRunResult& result, const RunOptions& options,
                            const QString& file) const;
     void ShowPreview(const Output& output);
-    void OpenExternal(const Output& output);
+    void OpenExternal(const QUrl& url);
     // The interpreter to run; empty, after saying so, when there is none.
     TInterpreterChoice Interpreter(const RunOptions& options) const;
     // Starts the long work of a run whose messages are about `origin`, after the messages of
@@ -110,6 +126,7 @@ private:
     TDebugger m_debugger;
     std::unique_ptr<RunProgress> m_progress;
     TPreviewFiles m_files;
+    TLocalServer m_server;
     // What the messages of the current run are about.
     QString m_origin;
 };

@@ -4,6 +4,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 #include "run/DebugList.h"
 #include "run/RunController.h"
 #include "search/FindInFilesDone.h"
@@ -37,7 +38,7 @@ void WireRun(TApp& app) {
                     [runner, savedPath] { runner->RunExternal(savedPath()); });
     commands.Handle("actRunDebug", runner, [runner, &documents, savedPath] {
         if (TDocument* document = documents.Current())
-            runner->RunDebug(savedPath(), document->Editor->text(), document->Editor);
+            runner->RunDebug(savedPath(), EditorText(*document->Editor), document->Editor);
     });
     QObject::connect(runner, &RunController::CheckFinished, results,
                      [results] { results->ShowTab(TResultsPanel::Debug); });

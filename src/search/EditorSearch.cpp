@@ -2,6 +2,7 @@
 
 #include "core/search/TextFinder.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 #include "ui/Dialogs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -33,7 +34,7 @@ int RunSearch(QsciScintilla* editor, const TSROptions& options, const QString& r
     }
     // The engines count in UTF-16 units of the text, the editor in characters.
     TEditorPositions editorPositions(*editor);
-    const QString text = editor->text();
+    const QString text = EditorText(*editor);
     const TTextPositions textPositions(text);
     const TTextRange selection = editorPositions.Selection();
     const qsizetype selStart = textPositions.ToUtf16(selection.From);

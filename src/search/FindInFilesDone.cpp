@@ -15,18 +15,22 @@ namespace {
 
 constexpr int kFailuresListed = 10;
 
-QString FailureMessage(const QList<TFailedFile>& failures) {
-    QStringList lines;
-    for (const TFailedFile& failed : failures.mid(0, kFailuresListed))
-        lines << QStringLiteral("%1: %2").arg(failed.FileName, failed.Reason);
-    if (failures.size() > kFailuresListed)
-        lines << QStringLiteral("и ещё %1").arg(failures.size() - kFailuresListed);
-    return QStringLiteral("Не удалось прочитать или записать файлы:\n%1\t").arg(lines.join(u'\n'));
+// A title and the first files with their reasons; nothing without files.
+QString FileListMessage(const QString& title, const QList<TFailedFile>& files) {
+    if (files.isEmpty())
+        return {};
+    QStringList lines{title};
+    for (const TFailedFile& file : files.mid(0, kFailuresListed))
+        lines << QStringLiteral("%1: %2").arg(file.FileName, file.Reason);
+    if (files.size() > kFailuresListed)
+        lines << QStringLiteral("и ещё %1").arg(files.size() - kFailuresListed);
+    return lines.join(u'\n');
 }
 
 } // namespace
 
-void FindInFilesDone(TFindInFiles& run, const TResultPanel& panel, QWidget* owner) {
+void FindInFilesDone(TFindInFiles& run, const QList<TResultRec>& inEditors,
+                     const TResultPanel& panel, QWidget* owner) {
     if (panel.actFindFiles)
         panel.actFindFiles->setChecked(false);
     if (panel.dpResult)
@@ -34,10 +38,17 @@ void FindInFilesDone(TFindInFiles& run, const TResultPanel& panel, QWidget* owne
     if (panel.JvTabResult)
         panel.JvTabResult->setCurrentIndex(run.ReplaceMode() ? kReplaceInFilesTab
                                                              : kFindInFilesTab);
-    if (TFileResultList* list = run.ReplaceMode() ? panel.vtReplaceInFiles : panel.vtFindInFiles)
-        list->Fill(run.TakeResults());
-    if (!run.Failures().isEmpty())
-        CurrentDialogs().Warning(owner, FailureMessage(run.Failures()));
+    if (TFileResultList* list = run.ReplaceMode() ? panel.vtReplaceInFiles : panel.vtFindInFiles) {
+        QList<TResultRec> results = run.TakeResults();
+        results += inEditors;
+        list->Fill(std::move(results));
+    }
+    QStringList sections{
+        FileListMessage(QStringLiteral("Не удалось прочитать или записать файлы:"), run.Failures()),
+        FileListMessage(QStringLiteral("Пропущены файлы:"), run.Skipped())};
+    sections.removeAll(QString());
+    if (!sections.isEmpty())
+        CurrentDialogs().Warning(owner, sections.join(QStringLiteral("\n\n")) + u'\t');
 }
 
 void ShowHit(QsciScintilla* editor, int line, int column) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/search/ResultRec.h"
+
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -23,9 +26,12 @@ inline constexpr int kFindInFilesTab = 1;
 inline constexpr int kReplaceInFilesTab = 2;
 
 // The end of a run, normal or stopped: unchecks the command, shows the results panel on the
-// run's tab and fills that tab's list; the other list keeps its rows. Files that could not be
-// read or rewritten are named in a message owned by `owner`. The list takes the run's results.
-void FindInFilesDone(TFindInFiles& run, const TResultPanel& panel, QWidget* owner);
+// run's tab and fills that tab's list with the run's results, which it takes, and then
+// `inEditors`, the replacements made in editors; the other list keeps its rows. Files that could
+// not be read or rewritten, and those skipped, are named with the reason in a message owned by
+// `owner`.
+void FindInFilesDone(TFindInFiles& run, const QList<TResultRec>& inEditors,
+                     const TResultPanel& panel, QWidget* owner);
 
 // A hit in the editor: the caret to its line and column, the line brought to the middle of the
 // editor, and the focus to the editor.

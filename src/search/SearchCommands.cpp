@@ -11,8 +11,23 @@
 #include "search/GoToDlg.h"
 #include "search/IndicatorDlg.h"
 #include "search/ReplaceDlg.h"
+#include "search/ReplaceInEditor.h"
 
 #include <QAction>
+
+namespace {
+
+// The document showing the file with this identity, or null.
+TDocument* DocumentOf(const TDocuments& documents, const FileIdentity& identity) {
+    for (TDocument* document : documents.Items) {
+        FileIdentity file;
+        if (document->HasFile && IdentityOf(document->FileName, file) && file == identity)
+            return document;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TSearchCommands::TSearchCommands(QWidget* window, TDocuments& documents, TOptions& options,
                                  TLongWork& work)
@@ -78,13 +93,23 @@ void TSearchCommands::FindFiles(bool checked) {
         Panel.actFindFiles->setChecked(false);
 }
 
-bool TSearchCommands::StartFindInFiles(const TFindInFilesParams& params) {
+bool TSearchCommands::StartFindInFiles(const TFindInFilesParams& request) {
     if (m_work.Busy())
         return false;
+    TFindInFilesParams params = request;
+    params.NewLineBreak = LineBreakFromSetting(m_options.LineBreak);
+    for (const TDocument* document : std::as_const(m_documents.Items)) {
+        FileIdentity file;
+        if (params.ReplaceMode && document->HasFile && document->Modified() &&
+            IdentityOf(document->FileName, file))
+            params.InEditors.insert(file);
+    }
     m_run = std::make_unique<TFindInFiles>(params, this);
     TFindInFiles* run = m_run.get();
     m_indicator = new TIndicatorDlg(m_window);
     connect(run, &TFindInFiles::Progress, m_indicator, &TIndicatorDlg::ShowProgress);
+    // An unmodified document of a rewritten file reloads at once.
+    connect(run, &TFindInFiles::FileRewritten, this, [this] { m_documents.CheckDiskFiles(); });
     connect(m_indicator, &TIndicatorDlg::StopRequested, run, &TFindInFiles::RequestStop);
     // With the run as the receiver, an end still queued when a stopped run is freed goes too.
     connect(run, &QThread::finished, run, [this, run] { FindInFilesEnded(run); });
@@ -114,10 +139,24 @@ void TSearchCommands::FindInFilesEnded(TFindInFiles* run) {
     std::unique_ptr<TFindInFiles> ended = std::move(m_run);
     delete m_indicator;
     m_work.End();
-    FindInFilesDone(*ended, Panel, m_window);
+    FindInFilesDone(*ended, ReplaceInEditors(*ended), Panel, m_window);
     // This may run inside the run's own queued call: it goes once that is over.
     ended.release()->deleteLater();
     emit FindInFilesFinished();
+}
+
+QList<TResultRec> TSearchCommands::ReplaceInEditors(TFindInFiles& run) {
+    QList<TResultRec> results;
+    for (const TEditorFile& file : run.EditorFiles()) {
+        TDocument* document = DocumentOf(m_documents, file.Identity);
+        if (!document) {
+            run.ReplaceInFileAt(file.Path); // closed while the run went on
+            continue;
+        }
+        if (const int count = ReplaceInEditor(*document->Editor, run.Params()))
+            results.append({file.Path, {}, count});
+    }
+    return results;
 }
 
 void TSearchCommands::OpenHit(const QString& fileName, int line, int column) {

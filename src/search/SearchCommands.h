@@ -18,7 +18,9 @@ struct TFindInFilesParams;
 // results. WireSearch connects the commands here and fills Panel from the results panel.
 //
 // Find and replace in files run on the worker's thread as the long work of `work`, under the
-// progress window, while the program goes on; when a run ends its results land in Panel.
+// progress window, while the program goes on; when a run ends its results land in Panel. A
+// replace tells the open documents of the files it rewrites at once, and leaves the files of
+// modified documents alone: their editors take the replacements when the run ends.
 class TSearchCommands : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,8 @@ private:
     QsciScintilla* CurrentEditor() const;
     TSROptions& Search();
     void FindInFilesEnded(TFindInFiles* run);
+    // The replacements of a run in the editors of the modified documents it reached.
+    QList<TResultRec> ReplaceInEditors(TFindInFiles& run);
     // Ends the run now, after the file in progress, and shows what it found.
     void StopFindInFiles();
 

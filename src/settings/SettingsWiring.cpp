@@ -1,6 +1,7 @@
 #include "settings/SettingsWiring.h"
 
 #include "core/settings/Options.h"
+#include "core/text/LineBreaks.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "settings/EditorOptions.h"
@@ -13,4 +14,5 @@ void WireSettings(TApp& app) {
         document.HighlightBrackets(options.Bracket);
     };
     app.Documents->ansiCodePage = [&options] { return options.AnsiCodePage; };
+    app.Documents->newLineBreak = [&options] { return LineBreakFromSetting(options.LineBreak); };
 }

@@ -11,19 +11,24 @@
 class QComboBox;
 class QMainWindow;
 class TClock;
+class TClipLibrary;
 class TCodePages;
+class TColorPalette;
 class TCommands;
+class TCrashRecovery;
 class TDockPanel;
 class TDocuments;
 class TEditorMenu;
 class TExplorerPanel;
 class THistory;
 class TMainForm;
+class TOpenDocuments;
 class TOptions;
 class TProject;
 class TPreparations;
 class TResultsPanel;
 class TSyntax;
+class TTemplates;
 class TWorkingSet;
 
 // The places of the main window that the subsystems fill; all of them belong to the window.
@@ -62,6 +67,8 @@ public:
     const TClock& Clock;
 
     std::unique_ptr<TOptions> Options;
+    // The document templates of "Новый из шаблонов", written at the session's end.
+    std::unique_ptr<TTemplates> Templates;
     std::unique_ptr<TSyntax> Syntax;
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
@@ -74,12 +81,19 @@ public:
     std::unique_ptr<THistory> History;
     std::unique_ptr<TWorkingSet> WorkingSets;
     std::unique_ptr<TProject> Project;
+    // The documents open at the end of the last session.
+    std::unique_ptr<TOpenDocuments> OpenDocuments;
 
     std::unique_ptr<TMainForm> MainForm;
     // The open documents go before the window that shows their editors.
     std::unique_ptr<TDocuments> Documents;
+    // The recovery copies of the modified documents; it goes before them.
+    std::unique_ptr<TCrashRecovery> Recovery;
     // The prepared files of the "Мой компьютер" panel.
     std::unique_ptr<TPreparations> Preparations;
+    // The colour palettes of the "Цвет" menu and the snippet libraries of "Библиотека".
+    std::unique_ptr<TColorPalette> ColorPalettes;
+    std::unique_ptr<TClipLibrary> ClipLibrary;
     // Owned by the main window.
     TCommands* Commands = nullptr;
     TWorkbench Workbench;

@@ -11,6 +11,8 @@ TPreparationsPanel::TPreparationsPanel(QWidget* parent) : QWidget(parent) {
     cbPrepDir = new QComboBox(this);
     cbPrepDir->setObjectName(QStringLiteral("cbPrepDir"));
     cbPrepDir->setToolTip(QStringLiteral("Категория заготовок"));
+    // No category is chosen at start; say what the empty list is for.
+    cbPrepDir->setPlaceholderText(QStringLiteral("Выберите категорию"));
 
     vtPrepFiles = new QListWidget(this);
     vtPrepFiles->setObjectName(QStringLiteral("vtPrepFiles"));

@@ -31,7 +31,7 @@ void ShowWorkingSets(TWorkingSet& sets, QMenu* menu, QComboBox* list, const QStr
     auto* group = new QActionGroup(menu);
     group->setObjectName(groupName);
     for (int i = 0; i < names.size(); ++i) {
-        const QString name = names[i];
+        const QString& name = names[i];
         auto* item = new QAction(QString(name).replace(u'&', QStringLiteral("&&")), group);
         item->setCheckable(true);
         item->setChecked(i == current);

@@ -71,3 +71,20 @@ TEST(ProgramHome, NewHomeGivenOnTheCommandLineGetsOnlyTheData) {
     EXPECT_TRUE(QFile::exists(root.filePath("fresh/Syntax/PHP.ini")));
     EXPECT_FALSE(QFile::exists(root.filePath("fresh/CMakeFiles")));
 }
+
+TEST(ProgramHome, ReadOnlyShippedDataSeedsFilesTheUserCanWrite) {
+    QTemporaryDir root;
+    const QString shipped = MakeDataFolder(root, "share");
+    const QString scheme = shipped + "/Syntax/PHP.ini";
+    QFile::setPermissions(scheme,
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ProgramHomeInputs inputs;
+    inputs.executableFolder = root.filePath("bin");
+    inputs.shippedDataFolders = {shipped};
+    inputs.xdgConfigHome = root.filePath("config");
+    const QString home = ResolveProgramHome(inputs);
+    const QFile::Permissions seeded = QFile::permissions(home + "/Syntax/PHP.ini");
+    EXPECT_TRUE(seeded & QFileDevice::WriteOwner);
+    EXPECT_FALSE(seeded & QFileDevice::WriteOther);
+    EXPECT_FALSE(QFile::permissions(scheme) & QFileDevice::WriteOwner); // the shipped copy stays
+}

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,67 @@ TEST(TextCodec, AnsiRoundTripsEveryByte) {
         EXPECT_EQ(decoded.text.size(), 256) << codePage;
         EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), all) << codePage;
     }
+}
+
+TEST(TextCodec, Utf16WithItsBomRoundTrips) {
+    const QString text = QString("<?php\r\necho \"Привет 😀\";\n") + QChar(0xFEFF) + "x\n";
+    struct Case {
+        QStringConverter::Encoding encoding;
+        TextEncoding::Kind kind;
+        QByteArray bom;
+    } cases[] = {{QStringConverter::Utf16LE, TextEncoding::Kind::Utf16Le, "\xFF\xFE"},
+                 {QStringConverter::Utf16BE, TextEncoding::Kind::Utf16Be, "\xFE\xFF"}};
+    for (const Case& c : cases) {
+        QStringEncoder encoder(c.encoding);
+        const QByteArray bytes = c.bom + QByteArray(encoder.encode(text));
+        const DecodedText decoded = DecodeText(bytes);
+        EXPECT_EQ(decoded.encoding.kind, c.kind);
+        EXPECT_TRUE(decoded.encoding.bom);
+        EXPECT_FALSE(decoded.binary);
+        EXPECT_EQ(decoded.text, text);
+        EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), bytes);
+    }
+}
+
+TEST(TextCodec, ZeroBytesMakeAFileBinaryOnlyWhenItIsNoUtfText) {
+    // UTF-8 with zero bytes is still text, zero characters and all.
+    static const char kNul[] = "<?php\necho \"a\";\0\0 hidden\nsecond line\n";
+    const QByteArray nul(kNul, sizeof kNul - 1);
+    const DecodedText utf8 = DecodeText(nul);
+    EXPECT_EQ(utf8.encoding.kind, TextEncoding::Kind::Utf8);
+    EXPECT_FALSE(utf8.binary);
+    EXPECT_EQ(utf8.text.size(), nul.size());
+    EXPECT_EQ(EncodeText(utf8.text, utf8.encoding), nul);
+
+    // Not UTF-8, not UTF-16 (an odd length, a lone surrogate): binary, every byte kept.
+    for (const QByteArray& bytes :
+         {QByteArray::fromHex("7f454c46020100fffe80"), QByteArray::fromHex("fffe610062"),
+          QByteArray::fromHex("fffe00d80000")}) {
+        const DecodedText binary = DecodeText(bytes);
+        EXPECT_TRUE(binary.binary) << bytes.toHex().toStdString();
+        EXPECT_EQ(binary.encoding.kind, TextEncoding::Kind::Ansi);
+        EXPECT_EQ(EncodeText(binary.text, binary.encoding), bytes);
+    }
+    // Without a zero byte a file that is not UTF-8 is code-page text, as it always was.
+    EXPECT_FALSE(DecodeText("\xcf\xf0\xe8").binary);
+}
+
+TEST(TextCodec, AFileThatCannotBeReadSaysWhyInRussian) {
+    QTemporaryDir dir;
+    const auto failure = [](const QString& path) {
+        try {
+            ReadTextFile(path);
+        } catch (const std::runtime_error& error) {
+            return QString::fromStdString(error.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure(dir.filePath("missing.php")),
+              QString("Не удалось прочитать файл \"%1\": файл или папка не найдены")
+                  .arg(dir.filePath("missing.php")));
+    EXPECT_EQ(failure(dir.path()),
+              QString("Не удалось прочитать файл \"%1\": по этому пути находится папка, а не файл")
+                  .arg(dir.path()));
 }
 
 TEST(TextCodec, Cp1251CyrillicDecodes) {

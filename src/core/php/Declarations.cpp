@@ -7,17 +7,13 @@
 namespace PhpDeclarations {
 namespace {
 
-const TCharSet kBlanks = TCharSet::Range(0, 32);
-const TCharSet kLabelChars = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
-                             TCharSet::Range('0', '9') | TCharSet::Of("_") |
-                             TCharSet::Range(128, 255);
+using PhpScan::At;
+using PhpScan::kBlanks;
+using PhpScan::kLabelChars;
+
 const TCharSet kNameChars = kLabelChars | TCharSet::Of("\\");
 // What may stand between a property's "$" and the statement before it: modifiers and a type.
 const TCharSet kHeadChars = kNameChars | kBlanks | TCharSet::Of("?|&()");
-
-unsigned char At(std::string_view s, size_t i) {
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
 
 char Fold(char c) {
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
@@ -164,17 +160,11 @@ TPropertyHead PropertyHead(std::string_view s, size_t dollar) {
     const std::string head = PhpParams::CodeText(s, start, dollar);
     TPropertyHead result;
     std::string type;
-    size_t i = 0;
-    while (i < head.size()) {
-        size_t end = head.find(' ', i);
-        if (end == std::string::npos)
-            end = head.size();
-        const std::string_view word(head.data() + i, end - i);
+    PhpParams::ForEachWord(head, [&](std::string_view word) {
         // Modifiers come first; whatever follows them is the type.
         if (!type.empty() || !TakeModifier(word, result.Modifiers))
             type += (type.empty() ? "" : " ") + std::string(word);
-        i = end + 1;
-    }
+    });
     result.Type = Text(type);
     return result;
 }

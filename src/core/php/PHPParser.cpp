@@ -250,8 +250,8 @@ std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
     if (!WordAt(start, "function") || !kBlanks.Contains(At(start + 8)))
         return nullptr;
     int nameStart = ReadBlanks(start + 8);
-    if (At(nameStart) == '&')
-        ++nameStart;
+    if (At(nameStart) == '&') // a reference return: «function &name» or «function & name»
+        nameStart = ReadBlanks(nameStart + 1);
     const int nameEnd = ReadIdent(nameStart);
     const int open = ReadBlanks(nameEnd);
     if (nameEnd == nameStart || At(open) != '(')

@@ -3,18 +3,16 @@
 #include "core/php/CharSet.h"
 #include "core/php/PhpScan.h"
 
+#include <algorithm>
+
 namespace PhpParams {
 namespace {
 
-const TCharSet kBlanks = TCharSet::Range(0, 32);
-const TCharSet kLabelChars = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
-                             TCharSet::Range('0', '9') | TCharSet::Of("_") |
-                             TCharSet::Range(128, 255);
-const TCharSet kTypeChars = kLabelChars | kBlanks | TCharSet::Of("\\?|&()");
+using PhpScan::At;
+using PhpScan::kBlanks;
+using PhpScan::kLabelChars;
 
-unsigned char At(std::string_view s, size_t i) {
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
+const TCharSet kTypeChars = kLabelChars | kBlanks | TCharSet::Of("\\?|&()");
 
 // After the string, heredoc, comment or attribute starting at i; kNone when none starts there.
 size_t SkippedEnd(std::string_view s, size_t i) {
@@ -49,12 +47,7 @@ void ReadHead(std::string head, TPHPParam& param) {
         head.pop_back();
     }
     std::string type;
-    size_t i = 0;
-    while (i < head.size()) {
-        size_t end = head.find(' ', i);
-        if (end == std::string::npos)
-            end = head.size();
-        const std::string_view word(head.data() + i, end - i);
+    ForEachWord(head, [&](std::string_view word) {
         if (EqualsFolded(word, "public") || EqualsFolded(word, "protected") ||
             EqualsFolded(word, "private"))
             param.Visibility = Text(word).toLower();
@@ -62,8 +55,7 @@ void ReadHead(std::string head, TPHPParam& param) {
             param.Readonly = true;
         else
             type += (type.empty() ? "" : " ") + std::string(word);
-        i = end + 1;
-    }
+    });
     if (IsTypeText(type))
         param.Type = Text(type);
 }
@@ -128,6 +120,15 @@ std::string CodeText(std::string_view s, size_t from, size_t to) {
         i = end;
     }
     return text;
+}
+
+void ForEachWord(std::string_view text, const std::function<void(std::string_view)>& word) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = std::min(text.find(' ', i), text.size());
+        word(text.substr(i, end - i));
+        i = end + 1;
+    }
 }
 
 bool IsTypeText(std::string_view text) {

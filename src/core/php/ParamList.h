@@ -2,6 +2,7 @@
 
 #include "core/php/CodeElements.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ TScanned Scan(std::string_view s, size_t open);
 // The text from `from` to `to` without its comments and attributes, every run of blanks made one
 // space, and trimmed.
 std::string CodeText(std::string_view s, size_t from, size_t to);
+
+// Calls `word` for each space-separated word of text made by CodeText.
+void ForEachWord(std::string_view text, const std::function<void(std::string_view)>& word);
 
 // The text is made of the characters of a type only: names, "\", "?", "|", "&", "(", ")", blanks.
 bool IsTypeText(std::string_view text);

@@ -7,16 +7,9 @@
 namespace PhpScan {
 namespace {
 
-const TCharSet kLabelStart = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
-                             TCharSet::Of("_") | TCharSet::Range(128, 255);
-const TCharSet kLabelChars = kLabelStart | TCharSet::Range('0', '9');
 // Bytes the value and statement scans must look at; everything else is passed in a tight loop.
 const TCharSet kValueStops = TCharSet::Range(0, 13) | TCharSet::Of(";\"'<?/#");
 const TCharSet kStatementStops = TCharSet::Of("\r\n;()\"'<?/#");
-
-unsigned char At(std::string_view s, size_t i) {
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
 
 bool IsLineEnd(unsigned char c) {
     return c == '\r' || c == '\n';

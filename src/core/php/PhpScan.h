@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/php/CharSet.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -8,6 +10,18 @@
 namespace PhpScan {
 
 constexpr size_t kNone = std::string_view::npos;
+
+// PHP's name characters: ASCII letters, "_" and every byte beyond ASCII start a name; digits may
+// follow.
+constexpr TCharSet kLabelStart = TCharSet::Range('a', 'z') | TCharSet::Range('A', 'Z') |
+                                 TCharSet::Of("_") | TCharSet::Range(128, 255);
+constexpr TCharSet kLabelChars = kLabelStart | TCharSet::Range('0', '9');
+constexpr TCharSet kBlanks = TCharSet::Range(0, 32);
+
+// The byte at i, or 0 past the end.
+inline unsigned char At(std::string_view s, size_t i) {
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+}
 
 // After the closing quote of the string whose opening quote is at open. A backslash escapes the
 // next character.

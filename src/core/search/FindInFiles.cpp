@@ -1,6 +1,10 @@
 #include "core/search/FindInFiles.h"
 
 #include "core/text/AtomicFile.h"
+#include "core/text/FileErrors.h"
+
+#include <QFileInfo>
+#include <cerrno>
 
 namespace {
 
@@ -15,8 +19,8 @@ QString FolderWithSlash(const QString& folder) {
 TFindInFiles::TFindInFiles(const TFindInFilesParams& params, QObject* parent, KeepResults keep)
     : QThread(parent), m_params(params), m_folder(FolderWithSlash(params.Folder)),
       m_masks(params.Masks), m_search(params.SearchText, params.MatchCase, params.WholeWords,
-                                      params.ReplaceText, params.AnsiCodePage),
-      m_keep(keep) {}
+                                      params.ReplaceText, params.AnsiCodePage, params.NewLineBreak),
+      m_keep(keep), m_realFolder(FolderWithSlash(QFileInfo(params.Folder).canonicalFilePath())) {}
 
 TFindInFiles::~TFindInFiles() {
     RequestStop();
@@ -97,30 +101,63 @@ void TFindInFiles::AddResult(TResultRec result) {
 void TFindInFiles::ReplaceInFile(const OpenFolder& folder, const QString& name) {
     const QString path = folder.Path() + name;
     FileIdentity identity;
-    if (IdentityOf(path, identity) && !m_rewrittenFiles.insert(identity).second)
+    const bool known = IdentityOf(path, identity);
+    if (known && !m_rewrittenFiles.insert(identity).second)
         return; // a second link to a file already rewritten
+    if (known && m_params.InEditors.count(identity) && InsideFolder(path)) {
+        m_editorFiles.append({path, identity});
+        return;
+    }
+    ReplaceInLoadedFile(folder, name);
+}
+
+void TFindInFiles::ReplaceInFileAt(const QString& path) {
+    const QFileInfo file(path);
+    ReplaceInLoadedFile(OpenFolder(FolderWithSlash(file.path())), file.fileName());
+}
+
+void TFindInFiles::ReplaceInLoadedFile(const OpenFolder& folder, const QString& name) {
+    const QString path = folder.Path() + name;
     try {
         m_file = LoadFile(folder, name, std::move(m_file.Bytes)); // one buffer for every file
         if (m_file.Loaded)
             RewriteFile(m_file);
         else if (!m_file.Error.isEmpty())
             AddFailure(path, m_file.Error);
+    } catch (const FileWriteError& error) {
+        AddFailure(path, error.reason());
     } catch (const std::exception& error) {
-        // Too large to hold, not writable, or the replacement does not fit the file's code page.
+        // Too large to hold, or the replacement does not fit the file's code page.
         AddFailure(path, QString::fromStdString(error.what()));
     }
+}
+
+bool TFindInFiles::InsideFolder(const QString& path) const {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !real.isEmpty() && !m_realFolder.isEmpty() && real.startsWith(m_realFolder);
 }
 
 void TFindInFiles::RewriteFile(const LoadedFile& file) {
     const TextSearch::Replaced replaced = m_search.ReplaceInText(file.Bytes);
     if (replaced.Count == 0)
         return; // a file without replacements is not written
+    if (!InsideFolder(file.Path)) {
+        const QString real = QFileInfo(file.Path).canonicalFilePath();
+        if (real.isEmpty())
+            AddFailure(file.Path, FileErrorReason(ENOENT));
+        else
+            m_skipped.append({file.Path, QStringLiteral("не изменен: через ссылку это файл %1 "
+                                                        "вне выбранной папки")
+                                             .arg(real)});
+        return;
+    }
     WriteFileAtomically(file.Path, replaced.Bytes);
     // The new file has an identity of its own; a link to it must not rewrite it again.
     FileIdentity rewritten;
     if (IdentityOf(file.Path, rewritten))
         m_rewrittenFiles.insert(rewritten);
     AddResult({file.Path, {}, replaced.Count});
+    emit FileRewritten(file.Path);
 }
 
 void TFindInFiles::ReportProgress() {

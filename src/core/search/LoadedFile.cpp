@@ -1,17 +1,14 @@
 #include "core/search/LoadedFile.h"
 
+#include "core/text/FileErrors.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString ErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Storage for the first read of a file; it grows to the largest file read.
 constexpr qsizetype kFirstRead = 1024 * 1024;
@@ -71,12 +68,12 @@ LoadedFile LoadFile(const OpenFolder& folder, const QString& name, QByteArray bu
     file.Bytes = std::move(buffer);
     const int fd = folder.OpenEntry(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        file.Error = ErrorText(errno);
+        file.Error = FileErrorReason(errno);
         return file;
     }
     const ReadResult read = ReadAll(fd, file.Bytes);
     if (read == ReadResult::Failed)
-        file.Error = ErrorText(errno);
+        file.Error = FileErrorReason(errno);
     file.Loaded = read == ReadResult::Read;
     close(fd);
     return file;

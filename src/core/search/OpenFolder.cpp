@@ -89,11 +89,3 @@ FolderListing OpenFolder::List() const {
     SortNames(listing.Folders);
     return listing;
 }
-
-bool IdentityOf(const QString& path, FileIdentity& identity) {
-    struct stat info;
-    if (stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    identity = {info.st_dev, info.st_ino};
-    return true;
-}

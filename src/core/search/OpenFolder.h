@@ -1,15 +1,9 @@
 #pragma once
 
+#include "core/text/FileIdentity.h"
+
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
-
-// Identity of a file or folder on disk, the same through every link that reaches it.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    auto operator<=>(const FileIdentity&) const = default;
-};
 
 // The entries of one folder that find in files looks at: names not starting with ".", regular
 // files and folders (symbolic links count as what they point to; broken ones are dropped),
@@ -53,6 +47,3 @@ private:
     int m_descriptor = -1;
     FileIdentity m_identity;
 };
-
-// False when the path does not exist or cannot be examined.
-bool IdentityOf(const QString& path, FileIdentity& identity);

@@ -17,7 +17,8 @@ struct TResultRec {
     int Count = 0;          // hits (find) or replacements (replace)
 };
 
-// A file the run could not read or rewrite; a file that failed to be rewritten is left as it was.
+// A file the run could not read or rewrite, or chose not to rewrite, and why; a file that
+// failed to be rewritten is left as it was.
 struct TFailedFile {
     QString FileName;
     QString Reason;

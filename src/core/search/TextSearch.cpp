@@ -27,29 +27,13 @@ bool IsAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
-// Every CR LF, lone LF and lone CR becomes CR LF.
-QByteArray WithCrLfLineBreaks(const QByteArray& text) {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 32 + 2);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.append("\r\n", 2);
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
 // The bytes searched: the file's own bytes, or its text decoded, lines joined by CR LF and a CR
 // LF after the last line, as UTF-8. `start` skips a UTF-8 byte order mark.
 struct Haystack {
     const QByteArray* raw = nullptr;
     QByteArray converted;
+    LineBreakCounts convertedLineBreaks; // of the decoded text, before its lines were joined
+    bool zeroInText = false;             // the decoded text holds a zero character
     const char* data = nullptr;
     qsizetype size = 0;
     qsizetype start = 0;
@@ -84,6 +68,8 @@ Haystack Prepare(const QByteArray& fileBytes, bool rawBytes, const QString& ansi
     }
     const DecodedText decoded = DecodeText(fileBytes, ansiCodePage);
     h.encoding = decoded.encoding;
+    h.convertedLineBreaks = CountLineBreaks(decoded.text);
+    h.zeroInText = decoded.text.contains(QChar(0));
     h.converted = JoinLinesCrLf(SplitLines(decoded.text)).toUtf8();
     h.data = h.converted.constData();
     h.size = h.converted.size();
@@ -114,10 +100,12 @@ bool HasNullBytes(const QByteArray& bytes) {
 }
 
 TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWords,
-                       const QString& replaceText, const QString& ansiCodePage)
+                       const QString& replaceText, const QString& ansiCodePage,
+                       LineBreak newLineBreak)
     : m_pattern(searchText.toUtf8(), matchCase), m_wholeWords(wholeWords),
       m_rawBytes(IsAscii(searchText) && !searchText.contains(u'\r') && !searchText.contains(u'\n')),
-      m_ansiCodePage(ansiCodePage), m_replaceUtf8(replaceText.toUtf8()) {
+      m_ansiCodePage(ansiCodePage), m_newLineBreak(newLineBreak),
+      m_replaceUtf8(replaceText.toUtf8()) {
     if (replaceText.isEmpty())
         return; // nothing to convert: spares a search loading the code page's tables
     m_replaceAnsi = EncodeText(replaceText, TextEncoding::ansi(ansiCodePage));
@@ -129,13 +117,22 @@ TextSearch::TextSearch(const QString& searchText, bool matchCase, bool wholeWord
     m_replaceAnsiValid = !encoder.hasError();
 }
 
+bool TextSearch::SearchesRawBytes(const QByteArray& fileBytes) const {
+    // UTF-16 text is looked for in its decoded text, its zero bytes being no binary sign.
+    return m_rawBytes && !StartsWithUtf16Bom(fileBytes);
+}
+
 QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
     // Raw bytes are searched before the zero-byte test, which a file without hits never needs.
-    if (m_pattern.Size() == 0 || (!m_rawBytes && HasNullBytes(fileBytes)))
+    const bool raw = SearchesRawBytes(fileBytes);
+    if (m_pattern.Size() == 0 ||
+        (!raw && !StartsWithUtf16Bom(fileBytes) && HasNullBytes(fileBytes)))
         return {};
-    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const Haystack h = Prepare(fileBytes, raw, m_ansiCodePage);
+    if (h.zeroInText)
+        return {};
     qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start);
-    if (offset < 0 || (m_rawBytes && HasNullBytes(fileBytes)))
+    if (offset < 0 || (raw && HasNullBytes(fileBytes)))
         return {};
     QList<TResultHit> hits;
     TByteLineCursor cursor(h.data, h.size, h.start, [&h] { return h.BytesAreUtf8(); });
@@ -147,9 +144,11 @@ QList<TResultHit> TextSearch::FindInText(const QByteArray& fileBytes) const {
 }
 
 TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) const {
-    if (m_pattern.Size() == 0 || HasNullBytes(fileBytes))
+    if (m_pattern.Size() == 0 || (!StartsWithUtf16Bom(fileBytes) && HasNullBytes(fileBytes)))
         return {};
-    const Haystack h = Prepare(fileBytes, m_rawBytes, m_ansiCodePage);
+    const Haystack h = Prepare(fileBytes, SearchesRawBytes(fileBytes), m_ansiCodePage);
+    if (h.zeroInText)
+        return {};
     QList<qsizetype> offsets;
     for (qsizetype offset = NextHit(h, m_pattern, m_wholeWords, h.start); offset >= 0;
          offset = NextHit(h, m_pattern, m_wholeWords, offset + m_pattern.Size()))
@@ -171,10 +170,14 @@ TextSearch::Replaced TextSearch::ReplaceInText(const QByteArray& fileBytes) cons
         pos = offset + m_pattern.Size();
     }
     out.append(h.data + pos, h.size - pos);
-    // The text was read as lines, each ended by a line break, the last one too.
+    // The text was read as lines, each ended by a line break, the last one too; the file keeps
+    // its own line break (in its code page or UTF-8 alike, CR and LF are those bytes).
+    const LineBreakCounts lineBreaks =
+        h.converted.isNull() ? CountLineBreaks(QByteArrayView(fileBytes)) : h.convertedLineBreaks;
+    const LineBreak lineBreak = lineBreaks.MostFrequent(m_newLineBreak);
     if (h.size > h.start && !h.EndsWithLineBreak())
-        out.append("\r\n", 2);
-    out = WithCrLfLineBreaks(out);
+        out.append('\n');
+    out = WithLineBreaks(out, lineBreak);
     if (h.converted.isNull())
         return {out, int(offsets.size())};
     return {EncodeText(QString::fromUtf8(out), encoding), int(offsets.size())};

@@ -2,6 +2,7 @@
 
 #include "core/search/BytePattern.h"
 #include "core/search/ResultRec.h"
+#include "core/text/LineBreaks.h"
 #include "core/text/TextCodec.h"
 
 #include <QByteArray>
@@ -25,29 +26,39 @@ public:
 // Finds or replaces one text in the bytes of a file. Occurrences never overlap; the whole-word
 // test looks at the file's characters right before and after each occurrence. Lines and
 // columns count characters, every kind of line break ending a line. Files are decoded as the
-// editor decodes them (UTF-8, else the ANSI code page); an ASCII text without line breaks is
-// looked for in the raw bytes, which is the same in both.
+// editor decodes them (UTF-16 with its byte order mark, UTF-8, else the ANSI code page); an ASCII
+// text without line breaks is looked for in the raw bytes of UTF-8 and code-page files, which
+// are the same in both.
 class TextSearch {
 public:
+    // A file without any line break gets `newLineBreak` after its last line when rewritten.
     TextSearch(const QString& searchText, bool matchCase, bool wholeWords,
-               const QString& replaceText = {}, const QString& ansiCodePage = kDefaultAnsiCodePage);
+               const QString& replaceText = {}, const QString& ansiCodePage = kDefaultAnsiCodePage,
+               LineBreak newLineBreak = LineBreak::Lf);
 
-    // The hits in a file's bytes; none when the text is empty or the file holds a zero byte.
+    // The hits in a file's bytes; none when the text is empty or the file holds a zero byte (a
+    // zero character, in UTF-16 text).
     QList<TResultHit> FindInText(const QByteArray& fileBytes) const;
 
     struct Replaced {
-        QByteArray Bytes; // the new file: CR LF line breaks, a final one, the old encoding
-        int Count = 0;    // 0: nothing to write
+        // The new file in its old encoding, every line ended with its most frequent line break,
+        // the last one included.
+        QByteArray Bytes;
+        int Count = 0; // 0: nothing to write
     };
     // Replaces every hit. Throws UnencodableReplacement when the file's code page cannot hold
     // the replacement.
     Replaced ReplaceInText(const QByteArray& fileBytes) const;
 
 private:
+    // The file's own bytes are searched, not its decoded text.
+    bool SearchesRawBytes(const QByteArray& fileBytes) const;
+
     BytePattern m_pattern;
     bool m_wholeWords;
     bool m_rawBytes; // the text can be looked for in the file's own bytes
     QString m_ansiCodePage;
+    LineBreak m_newLineBreak;
     QByteArray m_replaceUtf8;
     QByteArray m_replaceAnsi;
     bool m_replaceAnsiValid = true;

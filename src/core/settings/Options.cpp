@@ -53,6 +53,7 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "AutoSave", o.AutoSave, OptionsDialog);
     visit(kOptions, "AutoSaveTime", Within(o.AutoSaveTime, 1, 1440), OptionsDialog);
     visit(kOptions, "NewDocument", o.NewDocument, OptionsDialog);
+    visit(kOptions, "ReopenDocuments", o.ReopenDocuments, OptionsDialog);
     visit(kOptions, "Associations", o.Associations, OptionsDialog);
     visit(kOptions, "FontName", o.FontName, OptionsDialog);
     visit(kOptions, "FontSize", Within(o.FontSize, 4, 72), OptionsDialog);
@@ -61,6 +62,7 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "CSSHelp", o.Help.CSSHelp, OptionsDialog);
     visit(kOptions, "SQLHelp", o.Help.SQLHelp, OptionsDialog);
     visit(kOptions, "AnsiCodePage", o.AnsiCodePage, OptionsDialog);
+    visit(kOptions, "LineBreak", o.LineBreak, OptionsDialog);
 
     visit(kSearch, "MatchCase", o.Search.MatchCase, Exit);
     visit(kSearch, "WholeWord", o.Search.WholeWord, Exit);

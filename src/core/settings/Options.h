@@ -65,9 +65,12 @@ public:
     int HintColor = 16777215;
     bool ShowAbout = true;
     bool ShowAdvices = true;
-    bool AutoSave = false;
+    // Recovery copies of modified documents, written every AutoSaveTime minutes at the latest.
+    bool AutoSave = true;
     int AutoSaveTime = 5;
     bool NewDocument = true;
+    // The documents open at exit open again at the next start when no file is given.
+    bool ReopenDocuments = true;
     QString Associations; // comma-separated extensions
     QString IniPath;
     bool Bracket = true;
@@ -78,6 +81,8 @@ public:
     QString FontName = QStringLiteral("Courier New");
     quint8 FontSize = 10; // the stored integer's low 8 bits
     QString AnsiCodePage = kDefaultAnsiCodePage;
+    // The line end of new files and of files without any: "LF", "CRLF" or "CR".
+    QString LineBreak = QStringLiteral("LF");
     THelp Help;
     TSROptions Search;
     TPHP PHP;

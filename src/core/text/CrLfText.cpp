@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string_view>
 #include <sys/mman.h>
 
@@ -87,8 +86,9 @@ qsizetype CompletePart(const char* data, qsizetype size) {
     return end;
 }
 
-// Appends [p, end) to text with every LF, CR LF and lone CR written as CR LF.
-void AppendWithCrLf(QByteArray& text, const char* p, const char* end) {
+// Appends [p, end) to text with every LF, CR LF and lone CR written as CR LF, and adds the line
+// breaks it held to `counts`. *end must be readable: a CR there is not lone.
+void AppendWithCrLf(QByteArray& text, const char* p, const char* end, LineBreakCounts& counts) {
     const qsizetype size = text.size();
     // At worst every byte is a line end that becomes two.
     const qsizetype most = size + 2 * (end - p);
@@ -96,6 +96,13 @@ void AppendWithCrLf(QByteArray& text, const char* p, const char* end) {
         text.reserve(std::max(most, text.capacity() + text.capacity() / 2));
     text.resize(most);
     text.resize(ByteScan::CopyWithCrLf(p, end, text.data() + size) - text.constData());
+    // A lone LF or CR grew by a byte; the LFs counted alone include those of CR LF.
+    const qsizetype grown = text.size() - size - (end - p);
+    const qsizetype lfs = ByteScan::CountLineEnds(p, end, false);
+    const qsizetype all = ByteScan::CountLineEnds(p, end, true);
+    counts.CrLf += all - grown;
+    counts.Cr += all - lfs;
+    counts.Lf += lfs - (all - grown);
 }
 
 void AskForHugePages(char* data, qsizetype size) {
@@ -138,11 +145,12 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     read.Text.reserve(room);
     if (room >= kHugeBuffer)
         AskForHugePages(read.Text.data(), room);
-    std::array<char, kPiece> piece;
+    // One byte more than a piece holds, for the byte after the last one counted.
+    std::array<char, kPiece + 1> piece;
     qsizetype carried = 0; // the start of a character or of a CR LF left from the last piece
     bool first = true;
     for (;;) {
-        const qint64 got = file.read(piece.data() + carried, qint64(piece.size()) - carried);
+        const qint64 got = file.read(piece.data() + carried, qint64(kPiece) - carried);
         if (got < 0) {
             read.Result = TCrLfRead::Outcome::Failed;
             return read;
@@ -162,7 +170,9 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
             read.Text.clear();
             return read;
         }
-        AppendWithCrLf(read.Text, piece.data() + from, piece.data() + to);
+        if (to == held)
+            piece[size_t(to)] = '\0';
+        AppendWithCrLf(read.Text, piece.data() + from, piece.data() + to, read.LineBreaks);
         carried = held - to;
         std::memmove(piece.data(), piece.data() + to, size_t(carried));
         if (atEnd)
@@ -172,30 +182,35 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     return read;
 }
 
-TEditorText ReadEditorText(const QString& path, const QString& ansiCodePage) {
-    QFile file(path);
-    const auto failed = [&file, &path] {
-        return std::runtime_error(
-            QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
-    };
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw failed();
+TEditorText EditorTextOf(const DecodedText& decoded) {
     TEditorText text;
-    TCrLfRead read = ReadUtf8WithCrLf(file, file.size());
-    if (read.Result == TCrLfRead::Outcome::Failed)
-        throw failed();
-    if (read.Result == TCrLfRead::Outcome::Read) {
-        text.Utf8 = std::move(read.Text);
-        text.Encoding = {TextEncoding::Kind::Utf8, read.Bom, {}};
-    } else {
-        if (!file.seek(0))
-            throw failed();
-        const DecodedText decoded = DecodeText(file.readAll(), ansiCodePage);
-        text.Utf8 = EndLinesWithCrLf(decoded.text.toUtf8());
-        text.Encoding = decoded.encoding;
-    }
+    text.Encoding = decoded.encoding;
+    text.Binary = decoded.binary;
+    text.LineBreaks = CountLineBreaks(decoded.text);
+    text.Utf8 = decoded.text.toUtf8();
+    if (text.Binary)
+        return text;
+    text.Utf8 = EndLinesWithCrLf(std::move(text.Utf8));
     // The last line break ends the last line; it starts no empty one.
     if (text.Utf8.endsWith("\r\n"))
         text.Utf8.chop(2);
     return text;
+}
+
+TEditorText ReadEditorText(const QString& path, const QString& ansiCodePage) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        TCrLfRead read = ReadUtf8WithCrLf(file, file.size());
+        if (read.Result == TCrLfRead::Outcome::Read) {
+            TEditorText text;
+            text.Utf8 = std::move(read.Text);
+            text.Encoding = {TextEncoding::Kind::Utf8, read.Bom, {}};
+            text.LineBreaks = read.LineBreaks;
+            if (text.Utf8.endsWith("\r\n"))
+                text.Utf8.chop(2);
+            return text;
+        }
+    }
+    // Another encoding, or a failure that ReadTextFile names as it throws.
+    return EditorTextOf(ReadTextFile(path, ansiCodePage));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/LineBreaks.h"
 #include "core/text/TextCodec.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@ struct TCrLfRead {
     Outcome Result = Outcome::Failed;
     QByteArray Text; // Read: the text, every line break a CR LF, a byte order mark dropped
     bool Bom = false;
+    LineBreakCounts LineBreaks; // Read: the line breaks the file had
 };
 
 // Reads the rest of `file`, `size` bytes long as far as is known, as UTF-8 text with its line
@@ -24,10 +26,16 @@ struct TCrLfRead {
 TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size);
 
 // A file's text as the editor holds it: UTF-8, lines joined by CR LF and no line break after the
-// last one, with the encoding a save writes it back in (as DecodeText decides it).
+// last one (a binary file's bytes as they are), with what a save needs to write it back: the
+// encoding, as DecodeText decides it, and the line breaks the file had.
 struct TEditorText {
     QByteArray Utf8;
     TextEncoding Encoding;
+    bool Binary = false;
+    LineBreakCounts LineBreaks;
 };
-// Throws std::runtime_error, as ReadTextFile, when the file cannot be read.
+// The text of a file decoded whole.
+TEditorText EditorTextOf(const DecodedText& decoded);
+// The file at `path` as ReadTextFile and EditorTextOf would give it; a UTF-8 file is read in one
+// pass. Throws std::runtime_error, as ReadTextFile, when the file cannot be read.
 TEditorText ReadEditorText(const QString& path, const QString& ansiCodePage = kDefaultAnsiCodePage);

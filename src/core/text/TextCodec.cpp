@@ -1,15 +1,50 @@
 #include "core/text/TextCodec.h"
 
+#include "core/text/FileErrors.h"
+#include "core/text/LineBreaks.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+const QByteArray kUtf16LeBom("\xFF\xFE", 2);
+const QByteArray kUtf16BeBom("\xFE\xFF", 2);
+
+// The text of UTF-16 bytes after their byte order mark; nothing unless every unit pairs up, so
+// that the text goes into the editor and back unchanged.
+std::optional<QString> DecodeUtf16(QByteArrayView body, bool bigEndian) {
+    if (body.size() % 2 != 0)
+        return std::nullopt;
+    QString text(body.size() / 2, Qt::Uninitialized);
+    if (bigEndian)
+        qFromBigEndian<char16_t>(body.data(), text.size(), text.data());
+    else
+        qFromLittleEndian<char16_t>(body.data(), text.size(), text.data());
+    if (!QStringView(text).isValidUtf16())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray EncodeUtf16(const QString& text, bool bigEndian) {
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (bigEndian)
+        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    else
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    return (bigEndian ? kUtf16BeBom : kUtf16LeBom) + bytes;
+}
 
 // Bytes a code page leaves undefined decode to the private-use area and back, so nothing is lost.
 constexpr char16_t kPrivateBase = 0xF700;
@@ -105,18 +140,38 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return true;
 }
 
+bool StartsWithUtf16Bom(const QByteArray& bytes) {
+    return bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom);
+}
+
 DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage) {
+    for (const bool bigEndian : {false, true}) {
+        if (!bytes.startsWith(bigEndian ? kUtf16BeBom : kUtf16LeBom))
+            continue;
+        if (std::optional<QString> text = DecodeUtf16(QByteArrayView(bytes).sliced(2), bigEndian))
+            return {
+                *text,
+                {bigEndian ? TextEncoding::Kind::Utf16Be : TextEncoding::Kind::Utf16Le, true, {}}};
+    }
     if (IsValidUtf8(bytes)) {
         const bool bom = bytes.startsWith(kUtf8Bom);
         const QByteArray body = bom ? bytes.mid(kUtf8Bom.size()) : bytes;
         return {QString::fromUtf8(body), {TextEncoding::Kind::Utf8, bom, {}}};
     }
-    return {DecodeAnsi(bytes, ansiCodePage), TextEncoding::ansi(ansiCodePage)};
+    const bool binary = std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
+    return {DecodeAnsi(bytes, ansiCodePage), TextEncoding::ansi(ansiCodePage), binary};
 }
 
 QByteArray EncodeText(const QString& text, const TextEncoding& encoding) {
-    if (encoding.kind == TextEncoding::Kind::Ansi)
+    switch (encoding.kind) {
+    case TextEncoding::Kind::Ansi:
         return EncodeAnsi(text, encoding.ansiCodePage);
+    case TextEncoding::Kind::Utf16Le:
+    case TextEncoding::Kind::Utf16Be:
+        return EncodeUtf16(text, encoding.kind == TextEncoding::Kind::Utf16Be);
+    case TextEncoding::Kind::Utf8:
+        break;
+    }
     const QByteArray body = text.toUtf8();
     return encoding.bom ? kUtf8Bom + body : body;
 }
@@ -140,18 +195,46 @@ QStringList SplitLines(const QString& text) {
 }
 
 QString JoinLinesCrLf(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    return text;
+    return JoinLines(lines, LineBreak::CrLf);
 }
 
+namespace {
+
+// The whole file at `path`; 0, or the error code (errno) of the failure.
+int ReadFileBytes(const QString& path, QByteArray& bytes) {
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    int error = 0;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0)
+        error = errno;
+    else if (S_ISDIR(info.st_mode))
+        error = EISDIR;
+    else
+        bytes.reserve(qsizetype(info.st_size));
+    while (error == 0) {
+        char chunk[65536];
+        const ssize_t got = read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        bytes.append(chunk, got);
+    }
+    close(descriptor);
+    return error;
+}
+
+} // namespace
+
 DecodedText ReadTextFile(const QString& path, const QString& ansiCodePage) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
-    return DecodeText(file.readAll(), ansiCodePage);
+    QByteArray bytes;
+    if (const int error = ReadFileBytes(path, bytes))
+        throw std::runtime_error(QStringLiteral("Не удалось прочитать файл \"%1\": %2")
+                                     .arg(path, FileErrorReason(error))
+                                     .toStdString());
+    return DecodeText(bytes, ansiCodePage);
 }

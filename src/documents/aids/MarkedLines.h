@@ -20,12 +20,14 @@ public:
     bool IsMarked(int line) const;
     // Toggles the mark of `line` (from 0); false for a line that cannot be marked.
     bool ToggleMark(int line);
+    // Paints the text of the marked lines white; the text changing does it by itself, marks put
+    // back on a new text need it once more.
+    void PaintMarkedText();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PaintMarkedText();
     void KeepRedUnderCaretLine();
 
     QsciScintilla* m_editor;

@@ -53,7 +53,27 @@ TEST(FindCommand, ReplacePrintsChangedFilesAndRewritesThem) {
     EXPECT_EQ(run.out, QString("%1/a.txt\t1\ntotal 1\n").arg(dir.path()));
     QFile file(dir.filePath("a.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "kitten cats\r\n");
+    EXPECT_EQ(file.readAll(), "kitten cats\n");
+}
+
+TEST(FindCommand, ReplaceKeepsLineEndsAndNamesFilesOutsideTheFolder) {
+    QTemporaryDir dir;
+    Write(dir.filePath("in/crlf.txt"), "cat\r\nx\r\n");
+    Write(dir.filePath("in/mixed.txt"), "cat\nx\r\ny\r\n");
+    Write(dir.filePath("out/c.txt"), "cat\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("out/c.txt"), dir.filePath("in/link.txt")));
+    const CliRun run = RunCli({"replace", dir.filePath("in"), "cat", "--replace-text", "dog"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              QString("%1/crlf.txt\t1\n%1/mixed.txt\t1\ntotal 2\n").arg(dir.filePath("in")));
+    EXPECT_TRUE(run.err.contains(dir.filePath("in/link.txt"))) << run.err.toStdString();
+    for (const auto& [name, bytes] : {std::pair<QString, QByteArray>{"in/crlf.txt", "dog\r\nx\r\n"},
+                                      {"in/mixed.txt", "dog\r\nx\r\ny\r\n"},
+                                      {"out/c.txt", "cat\n"}}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << name.toStdString();
+    }
 }
 
 TEST(FindCommand, BadArgumentsExitWithTwoAndAUsageLine) {

@@ -6,7 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Files.h"
+#include "support/SmallFileSystem.h"
 #include "support/Unprivileged.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,7 +272,7 @@ TEST(FindInFiles, ReplaceRewritesOnlyFilesWithHits) {
 
     TFindInFiles run(ReplaceParams(tree.Root(), "cat", "kitten"));
     run.Execute();
-    EXPECT_EQ(tree.Read("a.txt"), "one kitten\r\ntwo kittens\r\n");
+    EXPECT_EQ(tree.Read("a.txt"), "one kitten\ntwo kittens\n");
     EXPECT_EQ(tree.Read("b.txt"), "dog\n");
     EXPECT_EQ(QFileInfo(untouched).lastModified().toUTC(), old);
     ASSERT_EQ(run.Results().size(), 1);
@@ -283,7 +288,7 @@ TEST(FindInFiles, ReplaceWithNothingDeletesAndKeepsPermissions) {
     QFile::setPermissions(path, permissions);
     TFindInFiles run(ReplaceParams(tree.Root(), "cat", ""));
     run.Execute();
-    EXPECT_EQ(tree.Read("run.sh"), "echo ; \r\n");
+    EXPECT_EQ(tree.Read("run.sh"), "echo ; \n");
     EXPECT_EQ(QFile::permissions(path) & 0x7000, permissions & 0x7000);
 }
 
@@ -293,7 +298,7 @@ TEST(FindInFiles, AFileReachedTwiceIsRewrittenOnce) {
     QFile::link(tree.Path("a.txt"), tree.Path("b.txt"));
     TFindInFiles run(ReplaceParams(tree.Root(), "cat", "cats"));
     run.Execute();
-    EXPECT_EQ(tree.Read("a.txt"), "cats\r\n");
+    EXPECT_EQ(tree.Read("a.txt"), "cats\n");
     EXPECT_EQ(FileNames(run, tree), QStringList{"a.txt"});
 }
 
@@ -315,8 +320,148 @@ TEST(FindInFiles, AFileThatCannotBeWrittenIsLeftAsItWasAndTheRunGoesOn) {
     }
     QFile::setPermissions(tree.Path("locked"), kOpen);
     EXPECT_EQ(tree.Read("locked/a.txt"), "cat");
-    EXPECT_EQ(tree.Read("open/b.txt"), "dog\r\n");
+    EXPECT_EQ(tree.Read("open/b.txt"), "dog\n");
     EXPECT_EQ(FileNames(run, tree), QStringList{"open/b.txt"});
     ASSERT_EQ(run.Failures().size(), 1) << run.Failures().last().Reason.toStdString();
     EXPECT_EQ(run.Failures().first().FileName, tree.Path("locked/a.txt"));
+    EXPECT_EQ(run.Failures().first().Reason, "нет доступа (недостаточно прав)");
+}
+
+TEST(FindInFiles, ReplaceKeepsEachFileItsOwnLineEnds) {
+    Tree tree;
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"lf.php", "<?php\ncat();\n\nend;\n", "<?php\ndog();\n\nend;\n"},
+        {"crlf.php", "<?php\r\ncat();\r\nend;", "<?php\r\ndog();\r\nend;\r\n"},
+        {"cr.php", "a\rcat\r", "a\rdog\r"},
+        {"mixed.php", "a\ncat\r\nb\nc\r\nd\n", "a\ndog\nb\nc\nd\n"},
+        {"none.php", "cat", "dog\r\n"},
+        {"utf16.php", EncodeText("<?php\r\ncat;\r\n", {TextEncoding::Kind::Utf16Le, true, {}}),
+         EncodeText("<?php\r\ndog;\r\n", {TextEncoding::Kind::Utf16Le, true, {}})},
+    };
+    for (const Case& c : cases)
+        tree.Write(c.name, c.before);
+    TFindInFilesParams params = ReplaceParams(tree.Root(), "cat", "dog");
+    params.NewLineBreak = LineBreak::CrLf;
+    TFindInFiles run(params);
+    run.Execute();
+    for (const Case& c : cases)
+        EXPECT_EQ(tree.Read(c.name), c.after) << c.name;
+}
+
+TEST(FindInFiles, AHardLinkedFileChangesUnderAllItsNames) {
+    Tree tree;
+    tree.Write("a.txt", "cat\n");
+    ASSERT_EQ(link(QFile::encodeName(tree.Path("a.txt")).constData(),
+                   QFile::encodeName(tree.Path("hard_a.txt")).constData()),
+              0);
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", "a longer dog"));
+    run.Execute();
+    EXPECT_EQ(tree.Read("a.txt"), "a longer dog\n");
+    EXPECT_EQ(tree.Read("hard_a.txt"), "a longer dog\n");
+    struct stat a, b;
+    ASSERT_EQ(stat(QFile::encodeName(tree.Path("a.txt")).constData(), &a), 0);
+    ASSERT_EQ(stat(QFile::encodeName(tree.Path("hard_a.txt")).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(FileNames(run, tree), QStringList{"a.txt"});
+    EXPECT_TRUE(run.Failures().isEmpty());
+}
+
+TEST(FindInFiles, LinksOutOfTheFolderAreSearchedButNeverRewritten) {
+    Tree tree;
+    tree.Write("r1/a.txt", "cat\n");
+    tree.Write("t/b.txt", "cat\n");
+    tree.Write("t/c.txt", "cat\n");
+    ASSERT_TRUE(QFile::link("../t", tree.Path("r1/loop2")));
+    ASSERT_TRUE(QFile::link(tree.Path("t/c.txt"), tree.Path("r1/c_link.txt")));
+    // A link that stays inside is followed and its file rewritten once.
+    ASSERT_TRUE(QFile::link("a.txt", tree.Path("r1/z_inner.txt")));
+
+    TFindInFiles find(Params(tree.Path("r1"), "cat"));
+    find.Execute();
+    EXPECT_EQ(FileNames(find, tree), QStringList({"r1/a.txt", "r1/c_link.txt", "r1/z_inner.txt",
+                                                  "r1/loop2/b.txt", "r1/loop2/c.txt"}));
+
+    TFindInFiles replace(ReplaceParams(tree.Path("r1"), "cat", "dog"));
+    replace.Execute();
+    EXPECT_EQ(tree.Read("r1/a.txt"), "dog\n");
+    EXPECT_EQ(tree.Read("t/b.txt"), "cat\n");
+    EXPECT_EQ(tree.Read("t/c.txt"), "cat\n");
+    EXPECT_TRUE(QFileInfo(tree.Path("r1/c_link.txt")).isSymLink());
+    EXPECT_EQ(FileNames(replace, tree), QStringList{"r1/a.txt"});
+    QStringList skipped;
+    for (const TFailedFile& file : replace.Skipped()) {
+        skipped << file.FileName.mid(tree.Root().size());
+        EXPECT_TRUE(file.Reason.contains("вне выбранной папки")) << file.Reason.toStdString();
+    }
+    EXPECT_EQ(skipped, QStringList({"r1/c_link.txt", "r1/loop2/b.txt"}));
+    EXPECT_TRUE(replace.Failures().isEmpty());
+}
+
+TEST(FindInFiles, ARewrittenReadOnlyFileStaysReadOnly) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may rewrite a read-only file";
+    Tree tree;
+    for (const char* name : {"0444.txt", "0000.txt", "0640.txt"}) {
+        const QString path = tree.Write(name, "cat\n");
+        ASSERT_EQ(
+            chmod(QFile::encodeName(path).constData(), QByteArray(name).left(4).toUInt(nullptr, 8)),
+            0);
+    }
+    TFindInFiles run(ReplaceParams(tree.Root(), "cat", "dog"));
+    run.Execute();
+    for (const char* name : {"0444.txt", "0000.txt", "0640.txt"}) {
+        EXPECT_EQ(tree.Read(name), "dog\n") << name;
+        struct stat info;
+        ASSERT_EQ(stat(QFile::encodeName(tree.Path(name)).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, QByteArray(name).left(4).toUInt(nullptr, 8)) << name;
+    }
+}
+
+TEST(FindInFiles, AFileOfAModifiedEditorIsLeftToTheEditor) {
+    Tree tree;
+    tree.Write("open.txt", "cat\n");
+    tree.Write("closed.txt", "cat\n");
+    TFindInFilesParams params = ReplaceParams(tree.Root(), "cat", "dog");
+    FileIdentity open;
+    ASSERT_TRUE(IdentityOf(tree.Path("open.txt"), open));
+    params.InEditors.insert(open);
+    TFindInFiles run(params);
+    run.Execute();
+    EXPECT_EQ(tree.Read("open.txt"), "cat\n");
+    EXPECT_EQ(tree.Read("closed.txt"), "dog\n");
+    ASSERT_EQ(run.EditorFiles().size(), 1);
+    EXPECT_EQ(run.EditorFiles().first().Path, tree.Path("open.txt"));
+    // Its editor closed before the replacements reached it: the file takes them after all.
+    run.ReplaceInFileAt(tree.Path("open.txt"));
+    EXPECT_EQ(tree.Read("open.txt"), "dog\n");
+    EXPECT_EQ(FileNames(run, tree), QStringList({"closed.txt", "open.txt"}));
+}
+
+TEST(FindInFiles, AFullDiskLeavesTheFileWholeAndSaysWhy) {
+    SmallFileSystem disk(64 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small file system needs root; AtomicFile.FullDiskStandIn "
+                        "covers the message";
+    QByteArray text;
+    for (int line = 0; line < 1000; ++line)
+        text += "cat\n";
+    for (const char* name : {"a.txt", "b.txt"})
+        WriteBytes(disk.File(name), text);
+    ASSERT_EQ(link(QFile::encodeName(disk.File("b.txt")).constData(),
+                   QFile::encodeName(disk.File("hard_b.txt")).constData()),
+              0);
+    TFindInFilesParams params = ReplaceParams(disk.Path(), "cat", QString(100, 'x'));
+    params.Masks = "a.txt;b.txt";
+    TFindInFiles run(params);
+    run.Execute();
+    EXPECT_TRUE(run.Results().isEmpty());
+    ASSERT_EQ(run.Failures().size(), 2);
+    for (const TFailedFile& failed : run.Failures())
+        EXPECT_EQ(failed.Reason, "на диске нет места") << failed.FileName.toStdString();
+    for (const char* name : {"a.txt", "b.txt", "hard_b.txt"})
+        EXPECT_EQ(ReadBytes(disk.File(name)), text) << name;
 }

@@ -94,7 +94,7 @@ TEST(TextSearch, WordDelimitersAreTheListedPunctuation) {
         EXPECT_EQ(IsWordDelimiter(uchar(c)), c != 0 && delimiters.contains(char(c))) << c;
 }
 
-TEST(TextSearch, ReplaceWritesCrLfLinesWithAFinalLineBreak) {
+TEST(TextSearch, ReplaceKeepsTheFileLineEndsWithAFinalLineBreak) {
     struct Case {
         QByteArray text;
         QString what;
@@ -103,11 +103,16 @@ TEST(TextSearch, ReplaceWritesCrLfLinesWithAFinalLineBreak) {
         QByteArray result;
         int count;
     } cases[] = {
-        {"cats cat", "cat", "kitten", true, "cats kitten\r\n", 1},
-        {"a\nb cat\nc", "cat", "dog", false, "a\r\nb dog\r\nc\r\n", 1},
+        {"cats cat", "cat", "kitten", true, "cats kitten\n", 1},
+        {"a\nb cat\nc", "cat", "dog", false, "a\nb dog\nc\n", 1},
         {"x cat y cat\r\n", "cat", "", false, "x  y \r\n", 2},
-        {"cat", "cat", "", false, "\r\n", 1},
-        {"aaaa", "aa", "b", false, "bb\r\n", 2},
+        {"a\rcat\r", "cat", "dog", false, "a\rdog\r", 1},
+        // Mixed: the most frequent line end for every line.
+        {"a\r\ncat\nb\r\nc", "cat", "dog", false, "a\r\ndog\r\nb\r\nc\r\n", 1},
+        {"a\nкот\r\nb\n", "кот", "кошка", false, "a\nкошка\nb\n", 1},
+        {"a\nb\ncat", "b\r\ncat", "x\r\ny", false, "a\nx\ny\n", 1},
+        {"cat", "cat", "", false, "\n", 1},
+        {"aaaa", "aa", "b", false, "bb\n", 2},
         {"no hit\n", "cat", "dog", false, "", 0},
     };
     for (const Case& c : cases) {
@@ -116,19 +121,42 @@ TEST(TextSearch, ReplaceWritesCrLfLinesWithAFinalLineBreak) {
             << c.text.toStdString();
         EXPECT_EQ(count, c.count) << c.text.toStdString();
     }
+    // A file without any line break takes the line end of new files.
+    for (const LineBreak lineBreak : {LineBreak::Lf, LineBreak::CrLf, LineBreak::Cr})
+        EXPECT_EQ(TextSearch("cat", true, false, "dog", kDefaultAnsiCodePage, lineBreak)
+                      .ReplaceInText("a cat")
+                      .Bytes,
+                  "a dog" + LineBreakText(lineBreak).toLatin1());
 }
 
 TEST(TextSearch, ReplaceKeepsTheFileEncoding) {
     const QByteArray bom("\xEF\xBB\xBF");
     EXPECT_EQ(Replace(bom + QString("кот cat").toUtf8(), "cat", "кошка"),
-              bom + QString("кот кошка\r\n").toUtf8());
-    EXPECT_EQ(Replace(Cp1251("кот cat"), "cat", "кошка"), Cp1251("кот кошка\r\n"));
-    EXPECT_EQ(Replace(Cp1251("кот cat"), "кот", "cat"), Cp1251("cat cat\r\n"));
-    EXPECT_EQ(Replace(QString("кот cat").toUtf8(), "кот", "cat"), QByteArray("cat cat\r\n"));
+              bom + QString("кот кошка\n").toUtf8());
+    EXPECT_EQ(Replace(Cp1251("кот cat\r\n"), "cat", "кошка"), Cp1251("кот кошка\r\n"));
+    EXPECT_EQ(Replace(Cp1251("кот cat"), "кот", "cat"), Cp1251("cat cat\n"));
+    EXPECT_EQ(Replace(QString("кот cat").toUtf8(), "кот", "cat"), QByteArray("cat cat\n"));
 }
 
 TEST(TextSearch, ReplacementTheCodePageCannotHoldIsRefused) {
     const TextSearch search("cat", true, false, "猫");
     EXPECT_THROW(search.ReplaceInText(Cp1251("кот cat")), UnencodableReplacement);
-    EXPECT_EQ(search.ReplaceInText("cat").Bytes, QString("猫\r\n").toUtf8());
+    EXPECT_EQ(search.ReplaceInText("cat").Bytes, QString("猫\n").toUtf8());
+}
+
+TEST(TextSearch, Utf16TextWithItsBomIsSearchedAndRewrittenInItsEncoding) {
+    for (const auto kind : {TextEncoding::Kind::Utf16Le, TextEncoding::Kind::Utf16Be}) {
+        const TextEncoding utf16{kind, true, {}};
+        const auto encoded = [&utf16](const QString& text) { return EncodeText(text, utf16); };
+        const QByteArray file = encoded("<?php\r\n$a = 'кот cat';\r\ncat();\n");
+        EXPECT_EQ(Find(file, "cat"), (QList<TResultHit>{{2, 11}, {3, 1}}));
+        EXPECT_EQ(Find(file, "кот"), (QList<TResultHit>{{2, 7}}));
+        // Its line ends are counted in its text, not in its bytes.
+        EXPECT_EQ(Replace(file, "cat", "dog"), encoded("<?php\r\n$a = 'кот dog';\r\ndog();\r\n"));
+        EXPECT_EQ(Replace(encoded("a\ncat\r\nb\n"), "cat", "кошка"), encoded("a\nкошка\nb\n"));
+        // A zero character in it is a binary sign as a zero byte elsewhere.
+        const QByteArray zero = encoded(QString("cat") + QChar(0) + "\n");
+        EXPECT_TRUE(Find(zero, "cat").isEmpty());
+        EXPECT_TRUE(Replace(zero, "cat", "dog").isEmpty());
+    }
 }

@@ -46,9 +46,11 @@ TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
     EXPECT_EQ(o.GutterWidth, 38);
     EXPECT_EQ(o.MaxUndo, 100);
     EXPECT_EQ(o.HintColor, 0xFFFFFF);
-    EXPECT_FALSE(o.AutoSave);
+    EXPECT_TRUE(o.AutoSave);
     EXPECT_EQ(o.AutoSaveTime, 5);
+    EXPECT_TRUE(o.ReopenDocuments);
     EXPECT_EQ(o.AnsiCodePage, QString("windows-1251"));
+    EXPECT_EQ(o.LineBreak, QString("LF"));
     EXPECT_EQ(o.Search.FileTypeList, QStringList{"*.*"});
     EXPECT_TRUE(o.Search.FindList.isEmpty());
     EXPECT_EQ(o.PHP.LocalServerPort, QString("8080"));
@@ -65,10 +67,11 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
         "TabWidth=4\r\nShowLine=0\r\nShowNumber=0\r\nShowGutter=0\r\nGroupUndo=0\r\n"
         "ShowLineColor=0\r\nSpacesInTabs=0\r\ncb_1=0\r\ncb_3=0\r\ncb_5=0\r\nHintColor=1\r\n"
         "ShowAdvices=0\r\nShowAbout=0\r\nAutoSave=1\r\nAutoSaveTime=9\r\nNewDocument=0\r\n"
+        "ReopenDocuments=0\r\n"
         "Associations=.php,.htm\r\nFontName=Liberation Mono\r\nFontSize=266\r\n"
         "PHPHelp=/h/php\r\nHTMHelp=/h/htm\r\nCSSHelp=/h/css\r\nSQLHelp=/h/sql\r\n"
-        "AnsiCodePage=KOI8-R\r\nBracket=0\r\nFeedbackAddress=me@host.test\r\n"
-        "UpdateAddress=https://host.test/editor\r\n"
+        "AnsiCodePage=KOI8-R\r\nLineBreak=CRLF\r\nBracket=0\r\n"
+        "FeedbackAddress=me@host.test\r\nUpdateAddress=https://host.test/editor\r\n"
         "[FindRepDlg]\r\nMatchCase=1\r\nWholeWord=1\r\nSelectedOnly=1\r\nRegExp=1\r\n"
         "SubDir=1\r\nFind=b,a,\r\nReplace=x\r\nFolder=/srv,,/tmp,\r\nFileType=\r\n"
         "[PHP]\r\nfile_name=/usr/bin/php\r\nsettings=/etc/php.ini\r\nsettings_use=1\r\n"
@@ -84,7 +87,7 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
     EXPECT_EQ(o.TabWidth, 4);
     EXPECT_FALSE(o.GutterVisible || o.ShowNumber || o.RightEdgeVisible || o.GroupUndo ||
                  o.ShowLineColor || o.SpacesInTabs || o.ShowAdvices || o.ShowAbout ||
-                 o.NewDocument || o.Bracket);
+                 o.NewDocument || o.ReopenDocuments || o.Bracket);
     EXPECT_EQ(o.AutoClose, (std::array<bool, 5>{false, true, false, true, false}));
     EXPECT_EQ(o.HintColor, 1);
     EXPECT_TRUE(o.AutoSave);
@@ -99,6 +102,7 @@ TEST_F(OptionsTest, EveryKeyIsReadFromItsSection) {
     EXPECT_EQ(o.Help.FeedbackAddress, QString("me@host.test"));
     EXPECT_EQ(o.Help.UpdateAddress, QString("https://host.test/editor"));
     EXPECT_EQ(o.AnsiCodePage, QString("KOI8-R"));
+    EXPECT_EQ(o.LineBreak, QString("CRLF"));
     EXPECT_TRUE(o.Search.MatchCase && o.Search.WholeWord && o.Search.SelectedOnly &&
                 o.Search.RegExp && o.Search.SubDir);
     EXPECT_EQ(o.Search.FindList, QStringList({"b", "a"}));
@@ -236,11 +240,12 @@ TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
                                   "ShowNumber=1\r\nShowGutter=1\r\nGroupUndo=1\r\n"
                                   "ShowLineColor=1\r\nSpacesInTabs=1\r\ncb_1=1\r\ncb_2=1\r\n"
                                   "cb_3=1\r\ncb_4=1\r\ncb_5=1\r\nHintColor=16777215\r\n"
-                                  "ShowAbout=1\r\nAutoSave=0\r\nAutoSaveTime=5\r\n"
-                                  "NewDocument=1\r\nAssociations=\r\n"
+                                  "ShowAbout=1\r\nAutoSave=1\r\nAutoSaveTime=5\r\n"
+                                  "NewDocument=1\r\nReopenDocuments=1\r\nAssociations=\r\n"
                                   "FontName=DejaVu Sans Mono\r\nFontSize=12\r\nPHPHelp=\r\n"
                                   "HTMHelp=\r\nCSSHelp=\r\nSQLHelp=\r\n"
-                                  "AnsiCodePage=windows-1251\r\nBracket=1\r\n"
+                                  "AnsiCodePage=windows-1251\r\nLineBreak=LF\r\n"
+                                  "Bracket=1\r\n"
                                   "FeedbackAddress=kestrune@example.org\r\n"
                                   "UpdateAddress=https://kestrune.example.org/\r\n\r\n"
                                   "[PHP]\r\nfile_name=/usr/bin/php-cgi\r\nsettings=\r\n"

@@ -14,6 +14,24 @@ QByteArray JoinedThroughLines(const QByteArray& bytes) {
     return SplitLines(DecodeText(bytes).text).join(QStringLiteral("\r\n")).toUtf8();
 }
 
+// The bytes of a literal that may hold zero bytes.
+template <std::size_t N> QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+// What reading `bytes` from a file must give, as the document's loading decided it before it
+// read UTF-8 in pieces.
+void ExpectReadAsDecoded(const QString& path, const QByteArray& bytes) {
+    const TEditorText text = ReadEditorText(path);
+    const DecodedText decoded = DecodeText(bytes);
+    const QString label = QString::fromLatin1(bytes.left(40).toHex());
+    ASSERT_EQ(text.Utf8, decoded.binary ? decoded.text.toUtf8() : JoinedThroughLines(bytes))
+        << label.toStdString();
+    EXPECT_EQ(text.Encoding, decoded.encoding) << label.toStdString();
+    EXPECT_EQ(text.Binary, decoded.binary) << label.toStdString();
+    EXPECT_EQ(text.LineBreaks, CountLineBreaks(decoded.text)) << label.toStdString();
+}
+
 // Texts whose line ends, characters and byte order mark fall on every side of a piece's end.
 std::vector<QByteArray> TextsAcrossPieces() {
     constexpr qsizetype kPiece = qsizetype{64} << 10;
@@ -37,9 +55,25 @@ TEST(CrLfText, AFileReadInPiecesIsTheTextOfItsLinesJoinedWithCrLf) {
     const QString path = dir.filePath("a.php");
     for (const QByteArray& bytes : TextsAcrossPieces()) {
         WriteBytes(path, bytes);
-        const TEditorText text = ReadEditorText(path);
-        ASSERT_EQ(text.Utf8, JoinedThroughLines(bytes)) << bytes.left(40).toStdString();
-        EXPECT_EQ(text.Encoding, DecodeText(bytes).encoding);
+        ExpectReadAsDecoded(path, bytes);
+    }
+}
+
+TEST(CrLfText, ZeroBytesUtf16AndBinaryFilesReadAsWhenDecodedWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.bin");
+    const QByteArray cases[] = {
+        Bytes("a\0b\r\nc\0\n"),                                       // UTF-8 with zero bytes
+        Bytes("\xC0\0\xE1\r\n\n\r\x01\xFF"),                          // code page with zero bytes
+        Bytes("\xFF\xFE\x61\0\r\0\n\0b\0\n\0"),                       // UTF-16 LE
+        Bytes("\xFE\xFF\0a\0\r\0b"),                                  // UTF-16 BE
+        Bytes("\xFF\xFE\x01"),                                        // a broken UTF-16 mark
+        Bytes("\xEF\xBB\xBFx\r\ny\rz\n\n"),                           // UTF-8 with its mark
+        QByteArray(70000, '\n') + "\r\n\r" + QByteArray(70000, '\r'), // line breaks alone
+    };
+    for (const QByteArray& bytes : cases) {
+        WriteBytes(path, bytes);
+        ExpectReadAsDecoded(path, bytes);
     }
 }
 

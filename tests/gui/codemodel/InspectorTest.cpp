@@ -1,5 +1,6 @@
 #include "core/php/PHPDefinition.h"
 #include "gui/codemodel/CodeFixture.h"
+#include "support/EditorDrop.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -322,16 +323,6 @@ TEST_F(InspectorTest, DroppingANodeOnTheEditorInsertsItsName) {
     Open("shapes.php", kShapes + "x");
     Reparse();
     std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
-    const long pos = Editor().positionFromLineIndex(12, 1);
-    const QPoint at(int(Editor().SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos)),
-                    int(Editor().SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, pos)) +
-                        2);
-    QWidget* target = Editor().viewport();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
+    DropOnEditor(Editor(), *mime, 12, 1);
     EXPECT_EQ(Editor().text(12), "xarea");
 }

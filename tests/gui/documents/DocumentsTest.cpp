@@ -103,13 +103,13 @@ TEST_F(DocumentsTest, NextAndPreviousWrapAround) {
     EXPECT_EQ(Documents->Current(), last);
 }
 
-TEST_F(DocumentsTest, SavesKeepEncodingAndWriteCrLf) {
+TEST_F(DocumentsTest, SavesKeepEncodingAndLineEnds) {
     struct Case {
         const char* name;
         QByteArray bytes;
         QByteArray saved;
     } cases[] = {
-        {"lf.php", "a\nb", "a\r\nb\r\n"},
+        {"lf.php", "a\nb", "a\nb\n"},
         {"utf8.php", QString("Привет\r\nмир\r\n").toUtf8(), QString("Привет\r\nмир\r\n").toUtf8()},
         {"cp1251.php", "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\x98\x88\r\n",
          "\xcf\xf0\xe8\xe2\xe5\xf2\r\n\x98\x88\r\n"},

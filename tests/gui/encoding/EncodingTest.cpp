@@ -1,5 +1,6 @@
 // "Кодировка символов": the dialog and the conversion of the current document as one edit.
 #include "core/encoding/CodePages.h"
+#include "documents/EditorText.h"
 #include "encoding/EncodingDlg.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
@@ -122,4 +123,18 @@ TEST_F(EncodingTest, ATableThatMovesLineBreaksChangesTheLines) {
     });
     EXPECT_EQ(Editor()->text(), "one |two");
     EXPECT_EQ(Editor()->lines(), 1);
+}
+
+TEST_F(EncodingTest, TextAfterAZeroCharacterIsConvertedToo) {
+    UseShippedTables();
+    const QString russian = QString("да") + QChar(0) + "выпей";
+    QStringEncoder koi("KOI8-R");
+    dialogs->buttons = {QMessageBox::Yes}; // zero bytes in code-page text: open it all the same
+    Open("koi.bin", koi.encode(russian));
+    Convert([](TEncodingDlg& dialog) {
+        dialog.cmbFrom->setCurrentText("KOI8-R");
+        dialog.BtnOK->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(EditorText(*Editor()), russian);
 }

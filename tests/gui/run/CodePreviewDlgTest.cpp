@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -46,9 +47,9 @@ TEST(CodePreviewDlg, BackAndForwardFollowHistoryAndDoNothingAtItsEnds) {
     preview.ItemBackClick(); // nothing to go back to yet
     preview.ItemNextClick();
 
-    preview.Navigate(first, "UTF-8");
+    preview.Navigate(QUrl::fromLocalFile(first), "UTF-8");
     ASSERT_TRUE(WaitForSignal(browser, &QWebEngineView::loadFinished));
-    preview.Navigate(second, "UTF-8");
+    preview.Navigate(QUrl::fromLocalFile(second), "UTF-8");
     ASSERT_TRUE(WaitForSignal(browser, &QWebEngineView::loadFinished));
     EXPECT_EQ(PageText(browser), "second page");
 
@@ -73,7 +74,7 @@ TEST(CodePreviewDlg, PageWithoutCharsetIsReadInTheGivenEncoding) {
     QTemporaryDir dir;
     const QString page = WriteBytes(dir.filePath("p.htm"), "<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");
     TCodePreviewDlg preview(nullptr);
-    preview.Navigate(page, "windows-1251");
+    preview.Navigate(QUrl::fromLocalFile(page), "windows-1251");
     ASSERT_TRUE(WaitForSignal(preview.WebBrowser(), &QWebEngineView::loadFinished));
     EXPECT_EQ(PageText(preview.WebBrowser()), "Привет");
 }

@@ -131,7 +131,7 @@ TEST_F(FindInFilesRunTest, ReplaceFillsOnlyTheReplaceList) {
     EXPECT_EQ(replaced.headerData(1, Qt::Horizontal), "Кол-во замен");
     // The other list keeps its rows.
     EXPECT_EQ(Files(TResultsPanel::FindInFiles), 1);
-    EXPECT_EQ(ReadBytes(Tree("a.txt")), "dog dog\r\n");
+    EXPECT_EQ(ReadBytes(Tree("a.txt")), "dog dog\n");
     EXPECT_EQ(Options->Search.ReplaceList, (QStringList{"dog", ""}));
 }
 
@@ -173,16 +173,75 @@ TEST_F(FindInFilesRunTest, SavingADocumentOfTheTreeIsRefusedUntilTheReplaceEnds)
     EXPECT_EQ(dialogs->messages.last(), held);
 
     WaitForTheEnd();
-    // The run did its whole work; nothing the user tried in between wrote over it.
-    EXPECT_EQ(ReadBytes(inTree), "dog\r\n");
+    // The run did its whole work; nothing the user tried in between wrote over it. The
+    // modified document took its replacements in the editor, its file left alone.
+    EXPECT_EQ(ReadBytes(inTree), "cat\r\n");
+    EXPECT_EQ(page->Editor->text(), "dog, edited\r\n");
     EXPECT_EQ(ReadBytes(Tree("index.php")), "dog dog\r\n");
     EXPECT_EQ(Files(TResultsPanel::ReplaceInFiles), 2);
     // Once it has ended the user's text can be saved.
     EXPECT_TRUE(page->Modified());
     Run("actFileSave");
     EXPECT_FALSE(page->Modified());
-    EXPECT_EQ(ReadBytes(inTree), "cat, edited\r\n");
+    EXPECT_EQ(ReadBytes(inTree), "dog, edited\r\n");
     EXPECT_EQ(dialogs->messages.size(), 5);
+}
+
+TEST_F(FindInFilesRunTest, ReplaceTellsTheOpenDocumentsOfItsFiles) {
+    const QString clean = WriteBytes(Tree("clean.php"), "<?php\ncat();\ncat();\n");
+    const QString edited = WriteBytes(Tree("edited.php"), "<?php\r\ncat();\r\n");
+    const QString closed = WriteBytes(Tree("closed.php"), "cat\n");
+    TDocument* cleanDocument = Documents->OpenFile(clean);
+    Editor()->setCursorPosition(1, 2);
+    cleanDocument->ToggleBookmarkN(3);
+    Editor()->setCursorPosition(2, 1);
+    TDocument* editedDocument = Documents->OpenFile(edited);
+    editedDocument->InsertText("// mine\r\n");
+
+    Start({"cat", "*.php", false, "dog"});
+    WaitForTheEnd();
+    EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join('\n').toStdString();
+    // The unmodified document followed its file at once, without a question.
+    EXPECT_EQ(ReadBytes(clean), "<?php\ndog();\ndog();\n");
+    EXPECT_EQ(cleanDocument->Editor->text(), "<?php\r\ndog();\r\ndog();");
+    EXPECT_FALSE(cleanDocument->Modified());
+    int line = 0, index = 0;
+    cleanDocument->Editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    cleanDocument->GotoBookmarkN(3);
+    cleanDocument->Editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(std::make_pair(line, index), std::make_pair(1, 2));
+    // The modified one took the replacements in its editor, as one step, and stays modified;
+    // its file is as it was.
+    EXPECT_EQ(ReadBytes(edited), "<?php\r\ncat();\r\n");
+    EXPECT_EQ(editedDocument->Editor->text(), "// mine\r\n<?php\r\ndog();");
+    EXPECT_TRUE(editedDocument->Modified());
+    editedDocument->Undo();
+    EXPECT_EQ(editedDocument->Editor->text(), "// mine\r\n<?php\r\ncat();");
+    editedDocument->Redo();
+    EXPECT_EQ(ReadBytes(closed), "dog\n");
+    const QAbstractItemModel& replaced = *List(TResultsPanel::ReplaceInFiles)->model();
+    ASSERT_EQ(replaced.rowCount(), 3);
+    EXPECT_EQ(replaced.data(replaced.index(2, 0)), edited);
+    EXPECT_EQ(replaced.data(replaced.index(2, 1)), "1");
+    // Saved, it keeps its file's line ends.
+    ASSERT_TRUE(editedDocument->Save());
+    EXPECT_EQ(ReadBytes(edited), "// mine\r\n<?php\r\ndog();\r\n");
+}
+
+TEST_F(FindInFilesRunTest, ReplaceNamesTheFilesItLeftOutsideTheFolder) {
+    QTemporaryDir outside;
+    const QString target = WriteBytes(outside.filePath("b.php"), "cat\n");
+    WriteBytes(Tree("a.php"), "cat\n");
+    ASSERT_TRUE(QFile::link(outside.path(), Tree("loop")));
+    Start({"cat", "*.php", true, "dog"});
+    WaitForTheEnd();
+    EXPECT_EQ(ReadBytes(Tree("a.php")), "dog\n");
+    EXPECT_EQ(ReadBytes(target), "cat\n");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs->messages.first().startsWith("Пропущены файлы:\n" + Tree("loop/b.php") + ": "))
+        << dialogs->messages.first().toStdString();
 }
 
 TEST_F(FindInFilesRunTest, UncheckingTheCommandOrEscapeInTheProgressWindowStopsTheRun) {

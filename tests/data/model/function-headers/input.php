@@ -3,6 +3,7 @@ function&ref() {}
 function(
 $f = function ($x) { return $x; };
 function &byref() { return $GLOBALS; }
+function & spacedRef(array &$a) { return $a; }
 function	tabbed() {}
 function
 nextline() {}

@@ -1,0 +1,47 @@
+#include "documents/EditorText.h"
+
+#include "documents/EditorPositions.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <algorithm>
+
+using Sci = QsciScintillaBase;
+
+namespace {
+
+constexpr long kAllMarkers = -1;
+
+} // namespace
+
+QString EditorText(const QsciScintilla& editor) {
+    const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
+    const auto* bytes =
+        static_cast<const char*>(editor.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes, length) : QString();
+}
+
+void SetEditorText(QsciScintilla& editor, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+    editor.SendScintilla(Sci::SCI_CLEARALL);
+    editor.SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
+    editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
+TEditorPlaces::TEditorPlaces(QsciScintilla& editor)
+    : m_editor(editor), m_caret(TEditorPositions(editor).Caret()) {
+    m_topLine = m_editor.firstVisibleLine();
+    for (int line = int(m_editor.SendScintilla(Sci::SCI_MARKERNEXT, 0UL, kAllMarkers)); line >= 0;
+         line = int(m_editor.SendScintilla(Sci::SCI_MARKERNEXT, line + 1UL, kAllMarkers)))
+        m_markers.append({line, long(m_editor.SendScintilla(Sci::SCI_MARKERGET, line))});
+    m_editor.markerDeleteAll();
+}
+
+void TEditorPlaces::Restore() const {
+    const int lines = m_editor.lines();
+    for (const auto& [line, mask] : m_markers)
+        if (line < lines)
+            m_editor.SendScintilla(Sci::SCI_MARKERADDSET, static_cast<unsigned long>(line), mask);
+    TEditorPositions(m_editor).SetCaret({std::min(m_caret.Line, lines - 1), m_caret.Column});
+    m_editor.setFirstVisibleLine(m_topLine);
+}

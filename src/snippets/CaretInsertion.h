@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/snippets/CaretInsert.h"
+
+class TDocument;
+
+// Puts `insert` in place of the selection of `document` (at the caret without one) and leaves
+// the caret `CaretBack` characters left of the end of the inserted text. With `indented`, the
+// lines after the first are indented to the caret column first.
+void InsertAtCaret(TDocument& document, const TCaretInsert& insert, bool indented);
