@@ -221,7 +221,14 @@ void TMainForm::UpdateStatus(TDocument* document) {
     QsciScintilla* editor = document->Editor;
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
-    const int selected = int(CharacterCount(editor->selectedText()));
+    // One range is counted in the editor: a selection of a large text is never copied for it.
+    using Sci = QsciScintillaBase;
+    const int selected =
+        editor->SendScintilla(Sci::SCI_GETSELECTIONS) > 1
+            ? int(CharacterCount(editor->selectedText()))
+            : int(editor->SendScintilla(Sci::SCI_COUNTCHARACTERS,
+                                        editor->SendScintilla(Sci::SCI_GETSELECTIONSTART),
+                                        editor->SendScintilla(Sci::SCI_GETSELECTIONEND)));
     StatusPane1->setText(QString::asprintf(" Строк %2d : %1d  Позиция %2d  Выделено %2d", line + 1,
                                            editor->lines(), index + 1, selected));
     StatusPane3->setText(document->Modified() ? QStringLiteral("Изменен") : QString());

@@ -33,7 +33,6 @@ QString HandOffFailure(const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareWebEngine();
     KestruneApplication application(argc, argv);
     const CommandLine commandLine = ParseCommandLine(application.arguments());
     const QString home = ResolveHome(commandLine);
@@ -41,6 +40,7 @@ int main(int argc, char** argv) {
 
     const QString file =
         commandLine.file.isEmpty() ? QString() : QFileInfo(commandLine.file).absoluteFilePath();
+    // Decided before anything else is made: a later start only hands its file over.
     SingleInstance instance(home);
     if (!instance.Usable())
         qWarning("Kestrune: %s", qPrintable(instance.Refusal()));
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    PrepareWebEngine();
     const std::unique_ptr<TApp> app = BuildApp({home, file, nullptr, QDir::homePath()});
     QObject::connect(&instance, &SingleInstance::FileHandedOff, app->MainForm.get(),
                      &TMainForm::OpenHandedOffFile);

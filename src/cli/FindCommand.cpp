@@ -95,7 +95,7 @@ int RunFindCommand(const QStringList& arguments, bool replace) {
     if (!problem.isEmpty())
         return BadArguments(problem);
 
-    TFindInFiles run(params);
+    TFindInFiles run(params, nullptr, TFindInFiles::KeepResults::No);
     Output out;
     // Written while the search goes on, as grep does.
     QObject::connect(&run, &TFindInFiles::ResultAdded, [&out, replace](const TResultRec& rec) {

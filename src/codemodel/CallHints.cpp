@@ -10,13 +10,19 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 
 namespace {
 
-// The text from the start of the document to the caret (the only part the call-hint walks look
-// at).
-QString TextBeforeCaret(const TEditorPositions& positions) {
-    return positions.Text({{0, 0}, positions.Caret()});
+// The call-hint walks look back from the caret over this many lines at most: a call is written
+// on a few, and a large text is never copied whole for a keystroke.
+constexpr int kCallLines = 200;
+
+// From the start of a line kCallLines above the caret (or of the document) to the caret.
+TTextBeforeCaret TextBeforeCaret(const TEditorPositions& positions) {
+    const TTextPosition caret = positions.Caret();
+    const int first = std::max(caret.Line - kCallLines, 0);
+    return {positions.Text({{first, 0}, caret}), first};
 }
 
 } // namespace
@@ -75,36 +81,44 @@ bool TCallHints::Showing() const {
 }
 
 void TCallHints::Show(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(TEditorPositions(editor));
-    if (const auto call = FindCallAtCaret(text, text.size()))
-        ShowCall(editor, text, *call);
+    const TTextBeforeCaret before = TextBeforeCaret(TEditorPositions(editor));
+    if (const auto call = FindCallAtCaret(before.Text, before.Text.size()))
+        ShowCall(editor, before, *call);
 }
 
-bool TCallHints::ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call) {
+bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
+                          const TCallAtCaret& call) {
     std::optional<QString> signature;
-    if (MethodSignature)
-        signature = MethodSignature(EditorText(editor), call.ArgumentPos - 1);
+    if (MethodSignature) {
+        // The method's class may be told anywhere above: the whole text is looked at.
+        const QString text = EditorText(editor);
+        const qsizetype firstLine = TTextPositions(text).ToUtf16({before.FirstLine, 0});
+        signature = MethodSignature(text, firstLine + call.ArgumentPos - 1);
+    }
     if (!signature)
         signature = m_vocabulary.FindSignature(call.Name);
     if (!signature)
         return false;
     m_shownCall = call.ArgumentPos;
     const TEditorPositions positions(editor);
-    const QPoint at = positions.ScreenPoint(TTextPositions(text).FromUtf16(call.ArgumentPos));
+    TTextPosition argument = TTextPositions(before.Text).FromUtf16(call.ArgumentPos);
+    argument.Line += before.FirstLine;
+    const QPoint at = positions.ScreenPoint(argument);
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
-    SetCurrentParam(text);
+    SetCurrentParam(before.Text);
     return true;
 }
 
 void TCallHints::Update(QsciScintilla& editor) {
-    const QString text = TextBeforeCaret(TEditorPositions(editor));
+    const TTextBeforeCaret before = TextBeforeCaret(TEditorPositions(editor));
+    const QString& text = before.Text;
     const auto call = FindCallAtCaret(text, text.size(), TCallWalk::InnermostNamed);
     if (call && call->ArgumentPos == m_shownCall) {
         SetCurrentParam(text);
         return;
     }
     // The caret left the call shown: show the call it is in now, if that one has a signature.
-    if (!call || !ShowCall(editor, text, *call))
+    if (!call || !ShowCall(editor, before, *call))
         m_paramHint->HideHint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,13 @@ class QsciScintilla;
 class THintParam;
 struct TCallAtCaret;
 struct TVocabulary;
+
+// The text the call-hint walks look at: the caret's line and a bounded number of lines above it,
+// up to the caret, so a keystroke in a large text never copies all of it.
+struct TTextBeforeCaret {
+    QString Text;
+    int FirstLine = 0; // the line of the text's start
+};
 
 // The call hint of the main window: the signature of the call around the caret, found in the
 // vocabulary, shown above the line with its current parameter in bold.
@@ -41,7 +49,7 @@ public:
 
 private:
     // False, showing nothing, when the call's name has no signature.
-    bool ShowCall(QsciScintilla& editor, const QString& text, const TCallAtCaret& call);
+    bool ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before, const TCallAtCaret& call);
     void SetCurrentParam(const QString& textBeforeCaret);
 
     const TVocabulary& m_vocabulary;

@@ -5,12 +5,9 @@
 #include "codemodel/EditorAccess.h"
 #include "codemodel/NewClassDlg.h"
 #include "codemodel/ParseImages.h"
-#include "core/codemodel/CodeTreeNodes.h"
 #include "core/codemodel/ReparseTrigger.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
-#include "core/php/PHPParser.h"
-#include "core/php/Signatures.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorPositions.h"
@@ -65,6 +62,7 @@ TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
     layout->addWidget(tbCode);
     layout->addWidget(vtCode, 1);
 
+    connect(&m_parse, &TBackgroundParse::Parsed, this, &TCodeInspector::Parsed);
     tmUpdateCode.setInterval(kReparseInterval);
     connect(&tmUpdateCode, &QTimer::timeout, this, &TCodeInspector::tmUpdateCodeTimer);
     tmUpdateCode.start();
@@ -94,35 +92,41 @@ QsciScintilla* TCodeInspector::CurrentEditor() const {
 }
 
 void TCodeInspector::tmUpdateCodeTimer() {
-    if (!m_reparse.TakeAfterQuiet(kQuietPeriod))
+    // The request waits while a parse goes on: one at a time.
+    if (m_parse.Busy() || !m_reparse.TakeAfterQuiet(kQuietPeriod))
         return;
-    const TDocument* current = m_documents.Current();
+    TDocument* current = m_documents.Current();
     if (!current)
         return;
-    const TDocument& document = *current;
-    const QFileInfo file(document.FileName);
+    const QFileInfo file(current->FileName);
     QString folder = file.path();
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    UpdateCodeTree(document.ModelText(), document.HasFile ? folder : QString(), file.fileName());
+    m_parsedGeneration = m_reparse.Generation();
+    m_parse.Start({EditorBytes(*current->Editor), file.fileName(),
+                   current->HasFile ? folder : QString(), m_documents.AnsiCodePage()},
+                  m_parsedGeneration);
 }
 
-void TCodeInspector::UpdateCodeTree(const QString& text, const QString& folder,
-                                    const QString& fileName) {
-    m_vocabulary.DocumentHints.Clear();
-    if (!m_documents.HasDocuments())
+void TCodeInspector::Parsed(quint64 ticket, const std::shared_ptr<TParsedCode>& code) {
+    if (ticket != m_parsedGeneration || ticket != m_reparse.Generation() ||
+        !m_documents.HasDocuments()) {
+        emit ParseEnded();
         return;
-    m_model.Clear();
-    TPHPParser parser(text.toUtf8(), true, m_model);
-    parser.FileName = fileName;
-    parser.BasePath = folder;
-    parser.AnsiCodePage = m_documents.AnsiCodePage();
-    parser.Parse();
-    ShowCodeTree(CodeTreeNodes(parser));
-    m_vocabulary.DocumentHints.SetLines(DocumentHintLines(m_model));
+    }
+    UpdateCodeTree(*code);
+    emit ParseEnded();
+}
+
+void TCodeInspector::UpdateCodeTree(TParsedCode& code) {
+    m_vocabulary.DocumentHints.Clear();
+    m_model = std::move(code.Model);
+    ShowCodeTree(code.Nodes);
+    m_vocabulary.DocumentHints.SetLines(code.HintLines);
 }
 
 void TCodeInspector::ClearCode() {
+    m_parsedGeneration = 0; // a parse going on is of a document that went
     vtCode->clear();
     m_model.Clear();
 }

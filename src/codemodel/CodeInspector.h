@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codemodel/BackgroundParse.h"
 #include "core/codemodel/CodeInfo.h"
 
 #include <QTimer>
@@ -20,7 +21,9 @@ struct TVocabulary;
 
 // The code inspector panel: the tree of what the PHP parser found in the current document, its
 // search box and auto-expand toggle, its popup menu, and the re-parse timer that rebuilds the
-// tree once the user has paused typing.
+// tree once the user has paused typing. The parse runs on a thread of its own over a copy of the
+// text; only the new tree and model are put in place here, and a parse of a text that has
+// changed since is dropped: the next pause parses again.
 class TCodeInspector : public QWidget {
     Q_OBJECT
 
@@ -42,11 +45,14 @@ public:
     TCodeTree* vtCode;
     QMenu* pmCode;
 
-    // Re-parses the current document when it changed more than the quiet period ago.
+    // Starts re-parsing the current document when it changed more than the quiet period ago and
+    // no parse is going on.
     void tmUpdateCodeTimer();
-    // Re-parses `text` (lines joined with CR LF) into the model and the document hints, rebuilds
-    // the tree, keeping the expanded names, the selected node and the scroll offset.
-    void UpdateCodeTree(const QString& text, const QString& folder, const QString& fileName);
+    // A parse is going on; ParseEnded follows.
+    bool Parsing() const { return m_parse.Busy(); }
+    // Puts a parse's model and document hints in place and rebuilds the tree, keeping the
+    // expanded names, the selected node and the scroll offset.
+    void UpdateCodeTree(TParsedCode& code);
     // Shows `nodes` in place of the tree, restoring expansion, selection and scroll offset.
     void ShowCodeTree(const std::vector<TCodeNode>& nodes);
     // The last document closed: empty tree and code model.
@@ -65,11 +71,17 @@ public:
     void vtCodeNewText(TCodeItem* node, const QString& newText);
     void tbCodeResize();
 
+signals:
+    // A parse has ended: its tree is shown, or it was dropped because the text changed while it
+    // was parsed or the documents were closed.
+    void ParseEnded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
+    void Parsed(quint64 ticket, const std::shared_ptr<TParsedCode>& code);
     void ExpandOrCollapseAll(bool expand);
     QsciScintilla* CurrentEditor() const;
     // Centres the caret line and gives the editor the focus.
@@ -79,4 +91,7 @@ private:
     TPHPDefinition& m_model;
     TVocabulary& m_vocabulary;
     TReparseTrigger& m_reparse;
+    TBackgroundParse m_parse;
+    // The generation of the text being parsed; 0 once the documents are closed.
+    quint64 m_parsedGeneration = 0;
 };

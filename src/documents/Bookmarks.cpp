@@ -40,14 +40,16 @@ TextPlace Bookmarks::Caret() const {
     return caret;
 }
 
+int Bookmarks::LineOf(int n) const {
+    const long mask = 1L << m_markers[n];
+    return int(m_editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0UL, mask));
+}
+
 BookmarkSlots Bookmarks::Places() const {
     BookmarkSlots places;
-    for (int n = 0; n < kBookmarkSlotCount; ++n) {
-        const long mask = 1L << m_markers[n];
-        if (const int line = int(m_editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0UL, mask));
-            line >= 0)
+    for (int n = 0; n < kBookmarkSlotCount; ++n)
+        if (const int line = LineOf(n); line >= 0)
             places[n] = TextPlace{line, m_columns[n]};
-    }
     return places;
 }
 
@@ -77,7 +79,8 @@ void Bookmarks::ToggleBookmarkN(int n) {
 }
 
 bool Bookmarks::IsBookmarkSet(int n) const {
-    return n >= 0 && n < kBookmarkSlotCount && Places()[n].has_value();
+    // The editor finds a marker's line by looking through every line: only this one's is asked.
+    return n >= 0 && n < kBookmarkSlotCount && LineOf(n) >= 0;
 }
 
 void Bookmarks::GotoBookmarkN(int n) {

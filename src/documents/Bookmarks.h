@@ -30,6 +30,8 @@ public:
 
 private:
     TextPlace Caret() const;
+    // The line of bookmark n, or -1 when it is not set.
+    int LineOf(int n) const;
     void Set(int n, TextPlace place);
     void Clear(int n);
 

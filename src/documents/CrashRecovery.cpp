@@ -7,6 +7,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
+#include "documents/EditorText.h"
 #include "documents/RecoveryDlg.h"
 #include "ui/Dialogs.h"
 
@@ -68,7 +69,7 @@ void TCrashRecovery::WriteCopy(TDocument& document) {
         return;
     }
     m_store.Write({key, document.FileName, document.HasFile, QDateTime::currentDateTime(),
-                   document.Editor->text()});
+                   EditorText(*document.Editor)});
 }
 
 void TCrashRecovery::WriteDueCopies() {
@@ -119,7 +120,7 @@ void TCrashRecovery::Restore(const TRecoveryCopy& copy) {
         document->SetFileName(copy.FileName);
         document->HasFile = true;
     }
-    document->Editor->setText(copy.Text);
+    SetEditorText(*document->Editor, copy.Text);
     // The restored text has its own copy from now on, before the old one goes.
     WriteCopy(*document);
 }

@@ -2,6 +2,7 @@
 
 #include "core/syntax/DocumentTypes.h"
 #include "core/text/AtomicFile.h"
+#include "core/text/CrLfText.h"
 #include "documents/Bookmarks.h"
 #include "documents/Documents.h"
 #include "documents/EditingOperations.h"
@@ -9,6 +10,7 @@
 #include "documents/EditorPositions.h"
 #include "documents/EditorText.h"
 #include "documents/InsertOperations.h"
+#include "documents/aids/BackgroundStyling.h"
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
 #include "documents/aids/MarkedLines.h"
@@ -44,6 +46,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     m_selectionMode = new SelectionModeKeeper(Editor);
     m_marks = new MarkedLines(Editor);
     m_brackets = new BracketHighlight(Editor, owner.Syntax());
+    m_styling = new BackgroundStyling(Editor);
     m_link = new CtrlHoverLink(Editor, owner.Syntax());
     // Once the editor has handled the release, which leaves the caret under the mouse.
     connect(
@@ -77,7 +80,9 @@ void TDocument::InsertText(const QString& text) {
 }
 
 void TDocument::Refresh() {
-    Editor->recolor();
+    // The editor styles the text again, and with it the fold regions, from wherever the text or
+    // the highlighter changed, as it paints. Styling the whole text here would hold up every edit
+    // of a large one.
     Editor->viewport()->update();
 }
 
@@ -86,23 +91,29 @@ void TDocument::ChooseHighlighterFor(const QString& fileName) {
         ApplyHighlighter(m_owner.Syntax(), *Editor, type);
 }
 
-void TDocument::ShowFileText(const DecodedText& decoded) {
-    Encoding = decoded.encoding;
-    Binary = decoded.binary;
-    LineEnd = CountLineBreaks(decoded.text).MostFrequent(m_owner.NewLineBreak());
+void TDocument::ShowFileText(const TEditorText& text) {
+    Encoding = text.Encoding;
+    Binary = text.Binary;
+    LineEnd = text.LineBreaks.MostFrequent(m_owner.NewLineBreak());
     // Lines end with CR LF inside the editor whatever the file had; a binary file keeps its bytes.
-    SetEditorText(*Editor,
-                  Binary ? decoded.text : SplitLines(decoded.text).join(QStringLiteral("\r\n")));
+    // They go to the editor as they are, zero bytes included, without a copy for undo: the undo
+    // history starts empty after a load.
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    Editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    Editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(text.Utf8.size()),
+                          text.Utf8.constData());
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     Editor->setModified(false);
+    m_styling->Start();
     m_fileDeleted = false;
     m_declinedStamp.reset();
 }
 
-void TDocument::LoadFromFile(const QString& fileName, const DecodedText& decoded) {
+void TDocument::LoadFromFile(const QString& fileName, const TEditorText& text) {
     ChooseHighlighterFor(fileName);
     m_diskStamp = FileStamp::Of(fileName);
-    ShowFileText(decoded);
+    ShowFileText(text);
     Editor->setCursorPosition(0, 0);
     SetFileName(fileName);
     HasFile = true;
@@ -111,9 +122,9 @@ void TDocument::LoadFromFile(const QString& fileName, const DecodedText& decoded
     emit CodeChanged();
 }
 
-void TDocument::LoadTemplate(const QString& fileName, const DecodedText& decoded) {
+void TDocument::LoadTemplate(const QString& fileName, const TEditorText& text) {
     ChooseHighlighterFor(fileName);
-    ShowFileText(decoded);
+    ShowFileText(text);
     Editor->setCursorPosition(0, 0);
     Refresh();
     emit CodeChanged();
@@ -122,9 +133,9 @@ void TDocument::LoadTemplate(const QString& fileName, const DecodedText& decoded
 void TDocument::Reload() {
     // Taken first: a change while reading is seen as one more.
     const FileStamp stamp = FileStamp::Of(FileName);
-    const DecodedText decoded = ReadTextFile(FileName, m_owner.AnsiCodePage());
+    const TEditorText text = ReadEditorText(FileName, m_owner.AnsiCodePage());
     const TEditorPlaces places(*Editor);
-    ShowFileText(decoded);
+    ShowFileText(text);
     places.Restore();
     m_marks->PaintMarkedText();
     m_diskStamp = stamp;
@@ -164,10 +175,6 @@ void TDocument::CheckDiskFile() {
         return;
     }
     ReloadReportingErrors();
-}
-
-QString TDocument::ModelText() const {
-    return JoinLinesCrLf(SplitLines(EditorText(*Editor)));
 }
 
 QByteArray TDocument::FileBytes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/HtmlFormatting.h"
+#include "core/text/CrLfText.h"
 #include "core/text/FileIdentity.h"
 #include "core/text/LineBreaks.h"
 #include "core/text/TextCodec.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class BackgroundStyling;
 class BracketHighlight;
 class Bookmarks;
 class CtrlHoverLink;
@@ -43,11 +45,11 @@ public:
     void Refresh();
     // The highlighter of the file's type, if its name has one.
     void ChooseHighlighterFor(const QString& fileName);
-    // Shows the text of the file `fileName`, read with ReadTextFile, and takes its name.
-    void LoadFromFile(const QString& fileName, const DecodedText& decoded);
+    // Shows the text of the file `fileName`, read with ReadEditorText, and takes its name.
+    void LoadFromFile(const QString& fileName, const TEditorText& text);
     // Shows the text of a template file in the file's document type; the document keeps its
     // untitled name, so a save never writes over the template.
-    void LoadTemplate(const QString& fileName, const DecodedText& decoded);
+    void LoadTemplate(const QString& fileName, const TEditorText& text);
     // Reads the file again, keeping the caret line, the top line and the bookmarks and marks of
     // the lines that still exist. Throws std::runtime_error when it cannot be read; the document
     // is then unchanged.
@@ -71,8 +73,6 @@ public:
     // Edited since loaded or saved, or the file was deleted on disk.
     bool Modified() const;
     bool SelAvail() const;
-    // The text as the code model reads it: every line ended with CR LF.
-    QString ModelText() const;
     // The bytes a save writes.
     QByteArray FileBytes() const;
     // The file-name part of FileName, as the tab shows it.
@@ -142,7 +142,7 @@ private:
     void EditorTextChanged();
     void EditorStatusChanged();
     // Replaces the editor's text with a file's, unmodified, without undo.
-    void ShowFileText(const DecodedText& decoded);
+    void ShowFileText(const TEditorText& text);
     // Saves to FileName.
     void Write();
     // False when the file changed on disk since it was loaded or saved and the user would
@@ -155,6 +155,7 @@ private:
     SelectionModeKeeper* m_selectionMode = nullptr;
     MarkedLines* m_marks = nullptr;
     BracketHighlight* m_brackets = nullptr;
+    BackgroundStyling* m_styling = nullptr;
     CtrlHoverLink* m_link = nullptr;
     // The file as it was when loaded or saved, and a later state the user chose not to reload.
     FileStamp m_diskStamp;

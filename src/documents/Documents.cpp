@@ -3,7 +3,7 @@
 #include "core/LongWork.h"
 #include "core/documents/UntitledNames.h"
 #include "core/text/AtomicFile.h"
-#include "core/text/TextCodec.h"
+#include "core/text/CrLfText.h"
 #include "documents/DiskWatch.h"
 #include "documents/Document.h"
 #include "documents/EditorHighlighting.h"
@@ -56,9 +56,9 @@ TDocument* TDocuments::OpenFile(const QString& fileName) {
         return Current();
     if (ReportMissingFile(fileName))
         return nullptr;
-    DecodedText decoded;
+    TEditorText text;
     try {
-        decoded = ReadTextFile(fileName, AnsiCodePage());
+        text = ReadEditorText(fileName, AnsiCodePage());
     } catch (const std::exception& error) {
         // The new document stays empty and untitled, with the highlighter of the file's type; the
         // error is reported, nothing is lost.
@@ -67,28 +67,28 @@ TDocument* TDocuments::OpenFile(const QString& fileName) {
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
         return document;
     }
-    if (decoded.binary &&
+    if (text.Binary &&
         CurrentDialogs().Question(
             m_window, QStringLiteral("Файл \"%1\" похож на двоичный. Открыть?").arg(fileName),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return nullptr;
     TDocument* document = NewDocument();
-    document->LoadFromFile(fileName, decoded);
+    document->LoadFromFile(fileName, text);
     return document;
 }
 
 TDocument* TDocuments::NewFromTemplate(const QString& fileName) {
     if (ReportMissingFile(fileName))
         return nullptr;
-    DecodedText decoded;
+    TEditorText text;
     try {
-        decoded = ReadTextFile(fileName, AnsiCodePage());
+        text = ReadEditorText(fileName, AnsiCodePage());
     } catch (const std::exception& error) {
         CurrentDialogs().Error(m_window, QString::fromStdString(error.what()));
         return nullptr;
     }
     TDocument* document = NewDocument();
-    document->LoadTemplate(fileName, decoded);
+    document->LoadTemplate(fileName, text);
     return document;
 }
 

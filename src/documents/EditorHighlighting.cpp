@@ -6,6 +6,7 @@
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,6 +15,18 @@ namespace {
 // QsciScintilla::setFont then does nothing); without one it is the widget's.
 QFont TextFont(const QsciScintilla& editor) {
     return editor.lexer() ? editor.lexer()->defaultFont() : editor.font();
+}
+
+// Styles the text up to `position` where the editor has not styled it yet, as painting does. The
+// lexer goes on from the line where the styled part ends: a text styled already costs nothing.
+void StyleUpTo(QsciScintilla& editor, long position) {
+    const long styled = editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styled >= position)
+        return;
+    const long line = editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, styled);
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE,
+                         editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line),
+                         position);
 }
 
 // Takes the editor's lexer away. Detaching puts the stock font back in every style, and the text
@@ -54,14 +67,17 @@ HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition a
     TEditorPositions positions(editor);
     if (!highlighter || at.Line < 0 || at.Line >= positions.LineCount() || at.Column < 0)
         return {};
-    const TTextRange line{{at.Line, 0}, {at.Line, positions.LineLength(at.Line)}};
-    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, positions.ByteOffset(line.To));
+    const int from = std::max(at.Column - kTokenReach, 0);
+    const TTextRange piece{
+        {at.Line, from},
+        {at.Line, std::min(at.Column + kTokenReach, positions.LineLength(at.Line))}};
+    StyleUpTo(editor, positions.ByteOffset(piece.To));
 
-    // One attribute per UTF-16 unit of the line; a character's style is its first byte's.
-    const QString text = positions.Text(line);
+    // One attribute per UTF-16 unit of the piece; a character's style is its first byte's.
+    const QString text = positions.Text(piece);
     std::vector<int> attributes;
     attributes.reserve(static_cast<size_t>(text.size()));
-    long position = positions.ByteOffset(line.From);
+    long position = positions.ByteOffset(piece.From);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int style =
             static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, position));
@@ -75,7 +91,7 @@ HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition a
 
     const TTextPositions inLine(text);
     const TokenSpan span =
-        FindTokenSpan(text, attributes, int(inLine.ToUtf16({0, at.Column})),
+        FindTokenSpan(text, attributes, int(inLine.ToUtf16({0, at.Column - from})),
                       highlighter->Attributes(), highlighter->DefaultAttribute());
     if (span.Length == 0)
         return {};
@@ -84,7 +100,7 @@ HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition a
     token.Attribute = span.Attribute;
     if (span.Attribute >= 0)
         token.AttributeName = highlighter->Attributes()[static_cast<size_t>(span.Attribute)].Name;
-    token.Start = {at.Line, inLine.FromUtf16(span.Start).Column};
+    token.Start = {at.Line, from + inLine.FromUtf16(span.Start).Column};
     return token;
 }
 

@@ -22,6 +22,10 @@ struct HighlighterToken {
     TTextPosition Start;   // of the token's first character
 };
 
+// Only the characters within kTokenReach of the place are looked at, so a long line (minified
+// script) costs no more than a short one: a token reaching further, a long string say, is cut
+// there.
+inline constexpr int kTokenReach = 2048;
 HighlighterToken TokenAt(TSyntax& syntax, QsciScintilla& editor, TTextPosition at);
 // The token at a Scintilla (byte) position, as SCI_POSITIONFROMPOINT gives it.
 HighlighterToken TokenAtPosition(TSyntax& syntax, QsciScintilla& editor, long position);

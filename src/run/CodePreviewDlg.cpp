@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -12,6 +14,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+// Exported by Qt's GUI library for its own modules, the browser engine among them.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace {
 
 constexpr int kToolbarGap = 7;
@@ -21,11 +26,31 @@ QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback, const QWidget
     return QIcon::fromTheme(QLatin1String(name), widget->style()->standardIcon(fallback));
 }
 
+// The browser engine draws through OpenGL contexts shared with the window's. Qt makes the shared
+// context when the application starts with Qt::AA_ShareOpenGLContexts, which would load the
+// OpenGL driver at every start; the program makes it when it makes its first browser,
+// as the engine itself does when it is loaded before the application starts.
+void DropSharedContext() {
+    QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete context;
+}
+
+void ShareOpenGLContexts() {
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext;
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine(DropSharedContext);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 } // namespace
 
 TCodePreviewDlg::TCodePreviewDlg(QWidget* owner)
-    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : TPreviewWindow(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_toolbar(new QToolBar(QStringLiteral("Инструменты"), this)),
       m_webBrowser(new QWebEngineView(this)) {
     setObjectName(QStringLiteral("CodePreviewDlg"));
@@ -84,4 +109,9 @@ void TCodePreviewDlg::ItemBackClick() {
 void TCodePreviewDlg::ItemNextClick() {
     if (m_webBrowser->history()->canGoForward())
         m_webBrowser->forward();
+}
+
+extern "C" Q_DECL_EXPORT TPreviewWindow* KestruneCreatePreviewWindow(QWidget* owner) {
+    ShareOpenGLContexts();
+    return new TCodePreviewDlg(owner);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "run/PreviewWindow.h"
 
 class QAction;
 class QComboBox;
@@ -9,22 +9,19 @@ class QUrl;
 class QWebEngineView;
 
 // The preview window: a toolbar with back, forward and "Закрыть" over the embedded browser.
-// Created only when a preview opens, so the browser engine is not started before it is needed.
-class TCodePreviewDlg : public QDialog {
+// Built into the browser library (kestrune-browser), which is loaded when the first preview
+// opens, so the browser engine is not loaded nor started before it is needed.
+class TCodePreviewDlg : public TPreviewWindow {
     Q_OBJECT
 public:
     explicit TCodePreviewDlg(QWidget* owner);
 
-    // Shows the page at `url` (a local file, or the local web server's address); `encoding` is
-    // assumed for a page that names none.
-    void Navigate(const QUrl& url, const QString& encoding);
+    void Navigate(const QUrl& url, const QString& encoding) override;
 
     QWebEngineView* WebBrowser() const { return m_webBrowser; }
     QToolBar* Toolbar() const { return m_toolbar; }
 
-    // Fills the screen: maximised by the window manager, and sized to the screen where there is
-    // none to do it.
-    void ShowMaximized();
+    void ShowMaximized() override;
 
     // Back and forward do nothing when the history has no page that way.
     void ItemBackClick();

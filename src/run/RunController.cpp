@@ -2,8 +2,8 @@
 
 #include "core/settings/Options.h"
 #include "run/CheckedLineMarks.h"
-#include "run/CodePreviewDlg.h"
 #include "run/DebugList.h"
+#include "run/PreviewWindow.h"
 #include "run/RunProgress.h"
 #include "ui/Dialogs.h"
 
@@ -204,15 +204,21 @@ bool RunController::StartServerPreview(const QString& documentPath, const RunOpt
                                    failure);
                        else if (external)
                            OpenExternal(url);
-                       else
-                           emit PreviewOpened(OpenPreview(url, encoding));
+                       else if (TPreviewWindow* preview = OpenPreview(url, encoding))
+                           emit PreviewOpened(preview);
                        emit RunFinished();
                    });
     return true;
 }
 
-TCodePreviewDlg* RunController::OpenPreview(const QUrl& url, const QString& encoding) {
-    auto* preview = new TCodePreviewDlg(m_mainWindow);
+TPreviewWindow* RunController::OpenPreview(const QUrl& url, const QString& encoding) {
+    QString error;
+    TPreviewWindow* preview = CreatePreviewWindow(m_mainWindow, error);
+    if (!preview) {
+        CurrentDialogs().Error(
+            m_mainWindow, QStringLiteral("Не удалось загрузить встроенный браузер: %1").arg(error));
+        return nullptr;
+    }
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::ApplicationModal);
     preview->Navigate(url, encoding);
@@ -221,7 +227,11 @@ TCodePreviewDlg* RunController::OpenPreview(const QUrl& url, const QString& enco
 }
 
 void RunController::ShowPreview(const Output& output) {
-    TCodePreviewDlg* preview = OpenPreview(QUrl::fromLocalFile(output.File), output.Encoding);
+    TPreviewWindow* preview = OpenPreview(QUrl::fromLocalFile(output.File), output.Encoding);
+    if (!preview) {
+        m_files.Remove(output.File);
+        return;
+    }
     // Closing the window, or the main window taking it down, ends the output file's life.
     const auto removeOutput = [this, file = output.File] { m_files.Remove(file); };
     connect(preview, &QDialog::finished, this, removeOutput);

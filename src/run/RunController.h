@@ -14,12 +14,13 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QsciScintilla;
 class QWidget;
 class RunProgress;
 class TClock;
 class TOptions;
-class TCodePreviewDlg;
+class TPreviewWindow;
 class TDebugList;
 
 // What a run needs from the settings, read afresh for every command.
@@ -89,7 +90,7 @@ signals:
     // The host shows the results panel with "Отладка" selected.
     void CheckFinished();
     // The preview window of a run, open.
-    void PreviewOpened(TCodePreviewDlg* preview);
+    void PreviewOpened(QDialog* preview);
     // A run or check has ended and its result is shown.
     void RunFinished();
 
@@ -101,7 +102,8 @@ private:
     bool StartPreview(const QString& documentPath, bool external);
     // The preview through the local web server; true when the server is starting or running.
     bool StartServerPreview(const QString& documentPath, const RunOptions& options, bool external);
-    TCodePreviewDlg* OpenPreview(const QUrl& url, const QString& encoding);
+    // A preview window showing `url`, or null after saying why the browser could not be loaded.
+    TPreviewWindow* OpenPreview(const QUrl& url, const QString& encoding);
     // The message of a run that stopped early, empty for one that ended by itself.
     QString StoppedMessage(const TRunResult& result, const RunOptions& options,
                            const QString& file) const;

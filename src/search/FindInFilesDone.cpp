@@ -29,7 +29,7 @@ QString FileListMessage(const QString& title, const QList<TFailedFile>& files) {
 
 } // namespace
 
-void FindInFilesDone(const TFindInFiles& run, const QList<TResultRec>& inEditors,
+void FindInFilesDone(TFindInFiles& run, const QList<TResultRec>& inEditors,
                      const TResultPanel& panel, QWidget* owner) {
     if (panel.actFindFiles)
         panel.actFindFiles->setChecked(false);
@@ -38,8 +38,11 @@ void FindInFilesDone(const TFindInFiles& run, const QList<TResultRec>& inEditors
     if (panel.JvTabResult)
         panel.JvTabResult->setCurrentIndex(run.ReplaceMode() ? kReplaceInFilesTab
                                                              : kFindInFilesTab);
-    if (TFileResultList* list = run.ReplaceMode() ? panel.vtReplaceInFiles : panel.vtFindInFiles)
-        list->Fill(run.Results() + inEditors);
+    if (TFileResultList* list = run.ReplaceMode() ? panel.vtReplaceInFiles : panel.vtFindInFiles) {
+        QList<TResultRec> results = run.TakeResults();
+        results += inEditors;
+        list->Fill(std::move(results));
+    }
     QStringList sections{
         FileListMessage(QStringLiteral("Не удалось прочитать или записать файлы:"), run.Failures()),
         FileListMessage(QStringLiteral("Пропущены файлы:"), run.Skipped())};

@@ -26,10 +26,11 @@ inline constexpr int kFindInFilesTab = 1;
 inline constexpr int kReplaceInFilesTab = 2;
 
 // The end of a run, normal or stopped: unchecks the command, shows the results panel on the
-// run's tab and fills that tab's list with the run's results and then `inEditors`, the
-// replacements made in editors; the other list keeps its rows. Files that could not be read or
-// rewritten, and those skipped, are named with the reason in a message owned by `owner`.
-void FindInFilesDone(const TFindInFiles& run, const QList<TResultRec>& inEditors,
+// run's tab and fills that tab's list with the run's results, which it takes, and then
+// `inEditors`, the replacements made in editors; the other list keeps its rows. Files that could
+// not be read or rewritten, and those skipped, are named with the reason in a message owned by
+// `owner`.
+void FindInFilesDone(TFindInFiles& run, const QList<TResultRec>& inEditors,
                      const TResultPanel& panel, QWidget* owner);
 
 // A hit in the editor: the caret to its line and column, the line brought to the middle of the

@@ -5,6 +5,7 @@
 void TReparseTrigger::Request() {
     m_codeChanged = true;
     m_lastChange = m_clock.Now();
+    ++m_generation;
 }
 
 bool TReparseTrigger::TakeAfterQuiet(std::chrono::milliseconds quiet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/CrLfText.h"
 #include "core/text/TextCodec.h"
 
 #include <QByteArray>
@@ -14,6 +15,3 @@ QByteArray CodeText(QByteArray bytes, const QString& ansiCodePage = kDefaultAnsi
 // CodeText of a regular file; nullopt when the path is no regular file or cannot be read.
 std::optional<QByteArray> ReadCodeText(const QString& path,
                                        const QString& ansiCodePage = kDefaultAnsiCodePage);
-
-// Every CR LF, lone LF and lone CR made a CR LF, and a CR LF added after a last line without one.
-QByteArray EndLinesWithCrLf(QByteArray bytes);

@@ -17,6 +17,9 @@ public:
     TPHPDefinition() = default;
     TPHPDefinition(const TPHPDefinition&) = delete;
     TPHPDefinition& operator=(const TPHPDefinition&) = delete;
+    // A model parsed elsewhere takes the place of this one; its elements keep their addresses.
+    TPHPDefinition(TPHPDefinition&&) = default;
+    TPHPDefinition& operator=(TPHPDefinition&&) = default;
 
     const std::vector<std::unique_ptr<TPHPClass>>& Classes() const { return m_classes; }
     const std::vector<std::unique_ptr<TPHPInclude>>& Includes() const { return m_includes; }

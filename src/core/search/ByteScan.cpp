@@ -6,12 +6,15 @@
 // asked for, and only then are the SSE2 and AVX2 files built.
 const std::vector<ByteScan::Variant>& ByteScan::Variants() {
     static const std::vector<Variant> variants = [] {
-        std::vector<Variant> runnable{
-            {"portable", ByteScanPortable::NextCandidate, ByteScanPortable::CountLineEnds}};
+        std::vector<Variant> runnable{{"portable", ByteScanPortable::NextCandidate,
+                                       ByteScanPortable::CountLineEnds,
+                                       ByteScanPortable::CopyWithCrLf}};
 #ifdef KESTRUNE_X86_SEARCH_LOOPS
-        runnable.push_back({"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds});
+        runnable.push_back({"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds,
+                            ByteScanSse2::CopyWithCrLf});
         if (__builtin_cpu_supports("avx2"))
-            runnable.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds});
+            runnable.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds,
+                                ByteScanAvx2::CopyWithCrLf});
 #endif
         return runnable;
     }();
@@ -27,6 +30,10 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
     return Variants().back().CountLineEnds(begin, end, crs);
+}
+
+char* CopyWithCrLf(const char* begin, const char* end, char* to) {
+    return Variants().back().CopyWithCrLf(begin, end, to);
 }
 
 } // namespace ByteScan

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// The byte loops of find in files, run with the widest vectors the processor has.
+// The byte loops of find in files and of reading text, run with the widest vectors the processor
+// has.
 namespace ByteScan {
 
 // Where a pattern may start: its first and last bytes, each compared after or-ing a fold into
@@ -24,5 +25,9 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
 // Line ends in [begin, end): LFs, and with `crs` CRs not followed by an LF too, in which case
 // *end must be readable.
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
+
+// Copies [begin, end) to `to` with every LF, CR LF and lone CR written as CR LF (a CR at end - 1
+// is a lone one); returns the end of what it wrote, at most 2 * (end - begin) bytes.
+char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
 } // namespace ByteScan

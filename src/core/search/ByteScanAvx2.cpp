@@ -10,6 +10,7 @@ struct Avx2 {
     using Vec = __m256i;
     static Vec Splat(unsigned char c) { return _mm256_set1_epi8(static_cast<char>(c)); }
     static Vec Zero() { return _mm256_setzero_si256(); }
+    static void Store(char* p, Vec v) { _mm256_storeu_si256(reinterpret_cast<Vec*>(p), v); }
     static Vec Load(const char* p) { return _mm256_loadu_si256(reinterpret_cast<const Vec*>(p)); }
     static Vec Eq(Vec a, Vec b) { return _mm256_cmpeq_epi8(a, b); }
     static Vec Or(Vec a, Vec b) { return _mm256_or_si256(a, b); }
@@ -35,6 +36,10 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
     return ByteScanLoops::VectorCountLineEnds<Avx2>(begin, end, crs);
+}
+
+char* CopyWithCrLf(const char* begin, const char* end, char* to) {
+    return ByteScanLoops::VectorCopyWithCrLf<Avx2>(begin, end, to);
 }
 
 } // namespace ByteScanAvx2

@@ -29,6 +29,23 @@ template <bool kCrs> std::ptrdiff_t PlainCountLineEnds(const char* p, const char
     return count;
 }
 
+// One line end at `p` written as CR LF; the input after it.
+inline const char* PutCrLf(const char* p, const char* end, char*& to) {
+    *to++ = '\r';
+    *to++ = '\n';
+    return p + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+}
+
+inline char* PlainCopyWithCrLf(const char* p, const char* end, char* to) {
+    while (p < end) {
+        if (*p == '\n' || *p == '\r')
+            p = PutCrLf(p, end, to);
+        else
+            *to++ = *p++;
+    }
+    return to;
+}
+
 template <class V>
 std::ptrdiff_t VectorNextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                                    const ByteScan::Ends& ends) {
@@ -66,6 +83,26 @@ template <class V, bool kCrs> std::ptrdiff_t VectorCountLineEnds(const char* p, 
         count += V::SumBytes(sums);
     }
     return count + PlainCountLineEnds<kCrs>(p, end);
+}
+
+template <class V> char* VectorCopyWithCrLf(const char* p, const char* end, char* to) {
+    const auto lf = V::Splat('\n');
+    const auto cr = V::Splat('\r');
+    // A whole vector is stored, and as much of it kept as comes before its first line end.
+    while (end - p >= V::kWidth) {
+        const auto here = V::Load(p);
+        V::Store(to, here);
+        const unsigned mask = V::Mask(V::Or(V::Eq(here, lf), V::Eq(here, cr)));
+        if (mask == 0) {
+            p += V::kWidth;
+            to += V::kWidth;
+            continue;
+        }
+        const int kept = __builtin_ctz(mask);
+        to += kept;
+        p = PutCrLf(p + kept, end, to);
+    }
+    return PlainCopyWithCrLf(p, end, to);
 }
 
 template <class V>

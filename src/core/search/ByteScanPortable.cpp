@@ -13,4 +13,8 @@ std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
                : ByteScanLoops::PlainCountLineEnds<false>(begin, end);
 }
 
+char* CopyWithCrLf(const char* begin, const char* end, char* to) {
+    return ByteScanLoops::PlainCopyWithCrLf(begin, end, to);
+}
+
 } // namespace ByteScanPortable

@@ -10,6 +10,7 @@ struct Sse2 {
     using Vec = __m128i;
     static Vec Splat(unsigned char c) { return _mm_set1_epi8(static_cast<char>(c)); }
     static Vec Zero() { return _mm_setzero_si128(); }
+    static void Store(char* p, Vec v) { _mm_storeu_si128(reinterpret_cast<Vec*>(p), v); }
     static Vec Load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const Vec*>(p)); }
     static Vec Eq(Vec a, Vec b) { return _mm_cmpeq_epi8(a, b); }
     static Vec Or(Vec a, Vec b) { return _mm_or_si128(a, b); }
@@ -34,6 +35,10 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
     return ByteScanLoops::VectorCountLineEnds<Sse2>(begin, end, crs);
+}
+
+char* CopyWithCrLf(const char* begin, const char* end, char* to) {
+    return ByteScanLoops::VectorCopyWithCrLf<Sse2>(begin, end, to);
 }
 
 } // namespace ByteScanSse2

@@ -13,6 +13,7 @@ namespace ByteScanPortable {
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
+char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
 } // namespace ByteScanPortable
 
@@ -22,6 +23,7 @@ namespace ByteScanSse2 {
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
+char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
 } // namespace ByteScanSse2
 
@@ -31,6 +33,7 @@ namespace ByteScanAvx2 {
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
+char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
 } // namespace ByteScanAvx2
 
@@ -41,6 +44,7 @@ struct Variant {
     std::ptrdiff_t (*NextCandidate)(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                                     const Ends& ends);
     std::ptrdiff_t (*CountLineEnds)(const char* begin, const char* end, bool crs);
+    char* (*CopyWithCrLf)(const char* begin, const char* end, char* to);
 };
 
 // The variants this build holds that this processor runs, narrowest first; ByteScan runs the

@@ -16,11 +16,11 @@ QString FolderWithSlash(const QString& folder) {
 
 } // namespace
 
-TFindInFiles::TFindInFiles(const TFindInFilesParams& params, QObject* parent)
+TFindInFiles::TFindInFiles(const TFindInFilesParams& params, QObject* parent, KeepResults keep)
     : QThread(parent), m_params(params), m_folder(FolderWithSlash(params.Folder)),
       m_masks(params.Masks), m_search(params.SearchText, params.MatchCase, params.WholeWords,
                                       params.ReplaceText, params.AnsiCodePage, params.NewLineBreak),
-      m_realFolder(FolderWithSlash(QFileInfo(params.Folder).canonicalFilePath())) {}
+      m_keep(keep), m_realFolder(FolderWithSlash(QFileInfo(params.Folder).canonicalFilePath())) {}
 
 TFindInFiles::~TFindInFiles() {
     RequestStop();
@@ -90,6 +90,10 @@ void TFindInFiles::CollectHits(ParallelFileSearch::Outcome&& outcome) {
 void TFindInFiles::AddResult(TResultRec result) {
     m_totalFound += result.Count;
     m_currentFile = result.FileName;
+    if (m_keep == KeepResults::No) {
+        emit ResultAdded(result);
+        return;
+    }
     m_results.append(std::move(result));
     emit ResultAdded(m_results.constLast());
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <utility>
 
 // What to look for, where, and what to put in its place.
 struct TFindInFilesParams {
@@ -43,14 +44,19 @@ struct TEditorFile {
 // cannot be written is left as it was. Both are listed in Failures and the run goes on. A file
 // reached by several links is rewritten once, in place when it has several hard links; a file
 // whose real path lies outside the folder, reached through a link, is searched but never
-// rewritten: it is listed in Skipped.
+// rewritten: it is listed in Skipped. Each file's result is handed on as soon as it is known
+// (ResultAdded); a run made with KeepResults::No keeps none, so it needs no more memory for a
+// million hits than for one.
 class TFindInFiles : public QThread {
     Q_OBJECT
 public:
     // Minimum time between two Progress signals, so that reporting never slows the walk.
     static constexpr std::chrono::milliseconds kProgressInterval{40};
 
-    explicit TFindInFiles(const TFindInFilesParams& params, QObject* parent = nullptr);
+    enum class KeepResults { Yes, No };
+
+    explicit TFindInFiles(const TFindInFilesParams& params, QObject* parent = nullptr,
+                          KeepResults keep = KeepResults::Yes);
     // Stops the run and waits for it.
     ~TFindInFiles() override;
 
@@ -66,6 +72,8 @@ public:
     const QString& Folder() const { return m_folder; }
     const QStringList& Masks() const { return m_masks.Masks(); }
     const QList<TResultRec>& Results() const { return m_results; }
+    // The results, moved out of the run.
+    QList<TResultRec> TakeResults() { return std::exchange(m_results, {}); }
     const QList<TFailedFile>& Failures() const { return m_failures; }
     const QList<TFailedFile>& Skipped() const { return m_skipped; }
     const QList<TEditorFile>& EditorFiles() const { return m_editorFiles; }
@@ -80,7 +88,8 @@ signals:
     // The file last found to have a hit or a replacement (empty until the first) and the
     // running total; after examined files, at most once per kProgressInterval.
     void Progress(const QString& filePath, int total);
-    // A file's result, once it is added to Results(); on the running thread.
+    // A file's result, once it is added to Results() (when they are kept); on the running
+    // thread.
     void ResultAdded(const TResultRec& result);
     // A file was rewritten; on the running thread.
     void FileRewritten(const QString& path);
@@ -107,6 +116,7 @@ private:
     const QString m_folder; // ends with "/"
     const FileMasks m_masks;
     const TextSearch m_search;
+    const KeepResults m_keep;
     QList<TResultRec> m_results;
     QList<TFailedFile> m_failures;
     QList<TFailedFile> m_skipped;

@@ -26,16 +26,18 @@ bool TByteLineCursor::IsUtf8() {
 
 TTextPosition TByteLineCursor::At(qsizetype offset) {
     // Without CRs in the text only LFs are counted, which takes half the work.
-    m_line += int(ByteScan::CountLineEnds(m_data + m_pos, m_data + offset, m_hasCrs));
-    for (qsizetype q = offset - 1; q >= m_pos; --q) {
-        if (IsLineEnd(m_data, q)) {
-            m_lineStart = q + 1;
-            break;
-        }
+    if (const auto lineEnds = ByteScan::CountLineEnds(m_data + m_pos, m_data + offset, m_hasCrs)) {
+        m_line += int(lineEnds);
+        qsizetype q = offset - 1;
+        while (!IsLineEnd(m_data, q))
+            --q;
+        m_lineStart = q + 1;
+        m_pos = m_lineStart;
+        m_characters = 0;
     }
+    // Only the bytes since the last offset are counted: many offsets on one long line stay linear.
+    m_characters += Utf8CharacterCount(std::string_view(m_data + m_pos, size_t(offset - m_pos)));
     m_pos = offset;
-    const std::string_view line(m_data + m_lineStart, size_t(offset - m_lineStart));
-    const qsizetype characters = Utf8CharacterCount(line);
-    return {m_line,
-            int(characters < qsizetype(line.size()) && !IsUtf8() ? line.size() : characters)};
+    const qsizetype bytes = offset - m_lineStart;
+    return {m_line, int(m_characters < bytes && !IsUtf8() ? bytes : m_characters)};
 }

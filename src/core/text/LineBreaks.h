@@ -19,6 +19,7 @@ struct LineBreakCounts {
     LineBreak MostFrequent(LineBreak none) const;
     // Every line break of the text is `lineBreak`.
     bool OnlyOf(LineBreak lineBreak) const;
+    bool operator==(const LineBreakCounts&) const = default;
 };
 
 LineBreakCounts CountLineBreaks(QStringView text);

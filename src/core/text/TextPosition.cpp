@@ -3,6 +3,8 @@
 #include "core/text/ByteCount.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +22,19 @@ qsizetype Utf16Length(QStringView text, qsizetype characters) {
             ++i;
     }
     return i;
+}
+
+// The offset of the first byte of `text` beyond ASCII, or its size.
+qsizetype FirstNonAscii(std::string_view text) {
+    size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return qsizetype(i);
 }
 
 } // namespace
@@ -106,17 +121,21 @@ qsizetype Utf8CharacterCount(std::string_view bytes) {
 }
 
 TUtf8Characters::TUtf8Characters(std::string_view text) : m_text(text) {
+    // The table starts with the block of the first byte beyond ASCII: a text without one, as
+    // most code is, needs none, and the blocks before it count no continuation bytes.
     const qsizetype size = qsizetype(text.size());
-    m_continuationsBefore.resize(size_t(size / kBlock + 1));
+    const qsizetype first = FirstNonAscii(text);
+    if (first == size)
+        return;
+    const qsizetype firstBlock = first / kBlock;
+    m_continuationsBefore.reserve(size_t(size / kBlock + 1));
+    m_continuationsBefore.assign(size_t(firstBlock), 0);
     qsizetype count = 0;
-    for (size_t block = 0; block < m_continuationsBefore.size(); ++block) {
-        m_continuationsBefore[block] = count;
-        const qsizetype from = qsizetype(block) * kBlock;
+    for (qsizetype from = firstBlock * kBlock; from <= size; from += kBlock) {
+        m_continuationsBefore.push_back(count);
         count += qsizetype(CountBytes(
             text.data() + from, size_t(std::min(size, from + kBlock) - from), IsUtf8Continuation));
     }
-    if (count == 0) // every byte is a character
-        m_continuationsBefore.clear();
 }
 
 qsizetype TUtf8Characters::Before(qsizetype offset) const {

@@ -77,7 +77,7 @@ public:
     qsizetype Before(qsizetype offset) const;
 
 private:
-    static constexpr qsizetype kBlock = 64;
+    static constexpr qsizetype kBlock = 256;
 
     std::string_view m_text;
     // Continuation bytes before each block of kBlock bytes; empty when there are none.

@@ -21,14 +21,14 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
 // What ByteScan runs, and every variant this processor runs on its own.
 std::vector<ByteScan::Variant> Variants() {
     std::vector<ByteScan::Variant> variants{
-        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds}};
+        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds, ByteScan::CopyWithCrLf}};
     variants.insert(variants.end(), ByteScan::Variants().begin(), ByteScan::Variants().end());
     return variants;
 }
 
 } // namespace
 
-TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
+TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
     const ByteScan::Ends ends{'a', 'b', 0x20, 0, 2}; // "a?b", the "a" in either case
     for (const ByteScan::Variant& variant : Variants()) {
         // Every length around the vector widths, several texts each.
@@ -56,6 +56,21 @@ TEST(ByteScan, CandidatesAndLineEndsAgreeWithAByteByByteCount) {
                     << variant.Name << " " << size;
                 EXPECT_EQ(variant.CountLineEnds(data, data + size, true), lineEnds)
                     << variant.Name << " " << size;
+
+                std::string crLf;
+                for (std::ptrdiff_t i = 0; i < size; ++i) {
+                    if (data[i] != '\r' && data[i] != '\n') {
+                        crLf += data[i];
+                        continue;
+                    }
+                    crLf += "\r\n";
+                    if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
+                        ++i;
+                }
+                std::string copy(2 * std::size_t(size), '\0');
+                copy.resize(std::size_t(variant.CopyWithCrLf(data, data + size, copy.data()) -
+                                        copy.data()));
+                EXPECT_EQ(copy, crLf) << variant.Name << " " << size;
             }
         }
     }

@@ -104,3 +104,23 @@ TEST(TextPosition, ByteCursorOverSingleByteTextsAndAfterAByteOrderMark) {
     EXPECT_EQ(utf8.At(3), (TTextPosition{0, 0}));
     EXPECT_EQ(utf8.At(7), (TTextPosition{1, 1}));
 }
+
+TEST(TextPosition, ByteCursorOverManyOffsetsOnLongLines) {
+    // Every "x" of long lines mixing one- to four-byte characters and all three line breaks, met
+    // one after another as find in files meets its hits.
+    QString text;
+    for (int line = 0; line < 4; ++line) {
+        for (int i = 0; i < 500; ++i)
+            text += QStringLiteral("xё€😀 ");
+        text += line == 0 ? QStringLiteral("\r\n") : line == 1 ? QStringLiteral("\r") : "\n";
+    }
+    const QByteArray bytes = text.toUtf8();
+    const TTextPositions positions(text);
+    TByteLineCursor cursor(bytes.constData(), bytes.size(), 0, [] { return true; });
+    int found = 0;
+    for (qsizetype utf8 = bytes.indexOf('x'), utf16 = text.indexOf(u'x'); utf8 >= 0;
+         utf8 = bytes.indexOf('x', utf8 + 1), utf16 = text.indexOf(u'x', utf16 + 1), ++found)
+        ASSERT_EQ(cursor.At(utf8), positions.FromUtf16(utf16)) << utf8;
+    EXPECT_EQ(found, 2000);
+    EXPECT_EQ(cursor.At(bytes.size()), (TTextPosition{4, 0}));
+}

@@ -87,6 +87,24 @@ TEST_F(CallHintTest, OpensAfterCharactersOutsideTheBasicPlane) {
     EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
 }
 
+TEST_F(CallHintTest, OpensFarDownALongTextAndFollowsACallOverSeveralLines) {
+    QString lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += QStringLiteral("$v%1 = %1;\r\n").arg(i);
+    Editor().insert(lines);
+    CaretToEnd();
+    Type("str_repeat(");
+    ASSERT_TRUE(ParamHint().Showing);
+    const QPoint at = TEditorPositions(Editor()).ScreenPoint({1001, 11});
+    EXPECT_EQ(ParamHint().geometry().topLeft(), QPoint(at.x(), at.y() - LineHeight(Editor()) - 20));
+    // The arguments go on on the next line; Ctrl+Shift+Space finds the call there.
+    Type("$s,");
+    Key(Qt::Key_Return);
+    CodeAssist().ShowCallHint();
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().CurrentParam, 2);
+}
+
 TEST_F(CallHintTest, BoldPartMovesToTheNextParameterAndLeavesWithTheCaret) {
     Type("str_repeat(");
     ASSERT_TRUE(ParamHint().Showing);

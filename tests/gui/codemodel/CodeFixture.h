@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -53,7 +54,14 @@ protected:
     // The quiet period has passed since the last change: the timer re-parses.
     void Reparse() {
         clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
+        Tick();
+    }
+    // One tick of the re-parse timer, with the parse it starts carried to its end.
+    void Tick() {
         Inspector().tmUpdateCodeTimer();
+        if (Inspector().Parsing()) {
+            ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
+        }
     }
     void Type(const QString& text) {
         QTest::keyClicks(&Editor(), text);

@@ -39,16 +39,16 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
         Type(key);
         // Each key comes less than the quiet period after the previous one.
         clock.Advance(std::chrono::milliseconds(400));
-        Inspector().tmUpdateCodeTimer();
+        Tick();
         EXPECT_EQ(Tree().topLevelItemCount(), 0);
         EXPECT_TRUE(app->Reparse.CodeChanged());
     }
     // Exactly the quiet period is not yet a pause.
     clock.Advance(std::chrono::milliseconds(100));
-    Inspector().tmUpdateCodeTimer();
+    Tick();
     EXPECT_TRUE(app->Reparse.CodeChanged());
     clock.Advance(std::chrono::milliseconds(1));
-    Inspector().tmUpdateCodeTimer();
+    Tick();
     EXPECT_FALSE(app->Reparse.CodeChanged());
     EXPECT_EQ(TopNames(Tree()),
               QStringList({"Includes", "Constants", "Variables", "Functions", "Classes"}));
@@ -56,7 +56,7 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
 
     // Nothing changed since: the next tick does nothing.
     Tree().clear();
-    Inspector().tmUpdateCodeTimer();
+    Tick();
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
 }
 
@@ -249,6 +249,40 @@ TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
     Inspector().GotoElement(true);
     Inspector().DeleteNode();
     Inspector().InsertIntoCode();
+}
+
+TEST_F(InspectorTest, AParseOfATextChangedMeanwhileIsDroppedAndTheNextPauseParsesAgain) {
+    Open("a.php", "<?php\r\n$first = 1;\r\n");
+    clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
+    Inspector().tmUpdateCodeTimer();
+    // The parse runs on its own thread: the window has nothing of it yet.
+    ASSERT_TRUE(Inspector().Parsing());
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    Editor().insertAt("$second = 2;\r\n", 1, 0);
+    // Another tick starts nothing while the parse goes on; the new request waits.
+    clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
+    Inspector().tmUpdateCodeTimer();
+    EXPECT_TRUE(app->Reparse.CodeChanged());
+    ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_TRUE(app->CodeModel.Variables().empty());
+
+    Tick();
+    EXPECT_FALSE(app->Reparse.CodeChanged());
+    EXPECT_EQ(Node("second")->Info.Line, 2);
+    EXPECT_EQ(Node("first")->Info.Line, 3);
+    EXPECT_EQ(app->CodeModel.Variables().size(), 2u);
+}
+
+TEST_F(InspectorTest, AParseEndingAfterTheLastDocumentClosedLeavesTheTreeEmpty) {
+    Open("shapes.php", kShapes);
+    clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
+    Inspector().tmUpdateCodeTimer();
+    ASSERT_TRUE(Inspector().Parsing());
+    Documents->CloseCurrent();
+    ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
+    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_TRUE(app->CodeModel.Classes().empty());
 }
 
 TEST(CodeAssistStart, MissingFunctionReferenceIsReportedOverTheShownWindow) {

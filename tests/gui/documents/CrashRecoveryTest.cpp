@@ -1,5 +1,6 @@
 // Recovery copies of modified documents, and the offer of a crashed session's copies.
 #include "documents/CrashRecovery.h"
+#include "documents/EditorText.h"
 #include "documents/RecoveryDlg.h"
 #include "support/AppFixture.h"
 
@@ -102,6 +103,22 @@ TEST_F(CrashRecoveryTest, CopiesOfAnEndedSessionAreOfferedAndRestored) {
     app->MainForm->show();
     ASSERT_TRUE(app->MainForm->close());
     EXPECT_TRUE(Copies().isEmpty());
+}
+
+TEST_F(CrashRecoveryTest, ACopyKeepsZeroCharacters) {
+    const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc");
+    SetEditorText(*Documents->NewDocument()->Editor, text);
+    AfterThePause();
+    ASSERT_EQ(Copies().size(), 1);
+    EXPECT_EQ(Copies()[0].Text, text);
+    StartAgain();
+    dialogs->answers.push_back([](QDialog& dialog) {
+        static_cast<TRecoveryDlg&>(dialog).btnRestore->click();
+        return dialog.result();
+    });
+    Recovery().OfferEarlierCopies(app->MainForm.get());
+    ASSERT_EQ(Documents->Count(), 1);
+    EXPECT_EQ(EditorText(*Documents->Items[0]->Editor), text);
 }
 
 TEST_F(CrashRecoveryTest, ARestoredDocumentWhoseFileIsGoneKeepsItsPath) {

@@ -1,5 +1,7 @@
 // What a document reads and writes: zero bytes, UTF-16 and binary files come back byte for byte,
 // every file keeps its own line ends, and a failed write says why and loses nothing.
+#include "codemodel/EditorAccess.h"
+#include "core/text/CrLfText.h"
 #include "core/text/FileErrors.h"
 #include "documents/EditorText.h"
 #include "support/AppFixture.h"
@@ -95,7 +97,7 @@ TEST_F(DocumentFilesTest, EveryFileKeepsItsOwnLineEnds) {
     struct Case {
         const char* name;
         QByteArray bytes;
-        QString inside;   // the text as the code model reads it
+        QString inside;   // the text as the code model's parse reads it
         QByteArray saved; // after "x" typed at the start
         QByteArray end;   // the line end of every written line
     } cases[] = {
@@ -108,7 +110,7 @@ TEST_F(DocumentFilesTest, EveryFileKeepsItsOwnLineEnds) {
     };
     for (const Case& c : cases) {
         TDocument* document = Open(c.name, c.bytes);
-        EXPECT_EQ(document->ModelText(), c.inside) << c.name;
+        EXPECT_EQ(EndLinesWithCrLf(EditorBytes(*document->Editor)), c.inside.toUtf8()) << c.name;
         EXPECT_EQ(SavedAfter(document, true), c.saved) << c.name;
         // A line typed in the editor gets the file's line end too.
         document->Editor->append("\r\nnew");

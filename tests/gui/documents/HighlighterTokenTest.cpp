@@ -188,3 +188,31 @@ TEST_F(HighlighterTokenTest, EveryTypeIsVisiblyHighlighted) {
         EXPECT_GE(hues, 3) << c.file;
     }
 }
+
+TEST_F(HighlighterTokenTest, FarAlongALongLineOnlyThePlaceAndItsNeighbourhoodAreLookedAt) {
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    QString line = QStringLiteral("<?php ");
+    for (int i = 0; i < 5000; ++i)
+        line += QStringLiteral("$v%1 = f('ж', %1); ").arg(i);
+    // The highlighter first: taking one styles the whole text, as a load never does.
+    ApplyHighlighter(*syntax, editor, 0);
+    editor.setText(line + QStringLiteral("\n/* ") + QString(3 * kTokenReach, u'x') + " */\n");
+    ASSERT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), 0);
+
+    const int start = int(line.indexOf(QStringLiteral("$v4321 ")));
+    const HighlighterToken token = TokenAt(*syntax, editor, {0, start + 2});
+    EXPECT_EQ(token.Token, "$v4321");
+    EXPECT_EQ(token.AttributeName, "Variable");
+    EXPECT_EQ(token.Start, (TTextPosition{0, start}));
+    // The text is styled as far as the place's neighbourhood, not to its end.
+    EXPECT_LT(editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
+              editor.positionFromLineIndex(1, 0));
+
+    // A token reaching further than that is cut where the neighbourhood ends.
+    const int middle = 3 + 3 * kTokenReach / 2;
+    const HighlighterToken comment = TokenAt(*syntax, editor, {1, middle});
+    EXPECT_EQ(comment.AttributeName, "Comment");
+    EXPECT_EQ(comment.Start, (TTextPosition{1, middle - kTokenReach}));
+    EXPECT_EQ(comment.Token, QString(2 * kTokenReach, u'x'));
+}

@@ -33,8 +33,9 @@ protected:
     TCodePreviewDlg* Preview() {
         TCodePreviewDlg* preview = nullptr;
         const QMetaObject::Connection opened =
-            QObject::connect(runner, &RunController::PreviewOpened,
-                             [&preview](TCodePreviewDlg* window) { preview = window; });
+            QObject::connect(runner, &RunController::PreviewOpened, [&preview](QDialog* window) {
+                preview = qobject_cast<TCodePreviewDlg*>(window);
+            });
         Run("actRun");
         if (!preview && runner->LocalServer().ProcessId() != 0) {
             EXPECT_TRUE(WaitForSignal(runner, &RunController::RunFinished));

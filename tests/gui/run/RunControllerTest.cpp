@@ -62,9 +62,9 @@ struct Host {
     // Runs the preview of `page` to its end; the preview window it opened, or null.
     TCodePreviewDlg* Preview(const QString& page) {
         TCodePreviewDlg* preview = nullptr;
-        const QMetaObject::Connection opened =
-            QObject::connect(&controller, &RunController::PreviewOpened,
-                             [&preview](TCodePreviewDlg* window) { preview = window; });
+        const QMetaObject::Connection opened = QObject::connect(
+            &controller, &RunController::PreviewOpened,
+            [&preview](QDialog* window) { preview = qobject_cast<TCodePreviewDlg*>(window); });
         if (controller.Run(page)) {
             EXPECT_TRUE(WaitForSignal(&controller, &RunController::RunFinished));
         }
@@ -145,8 +145,9 @@ TEST(RunController, ScriptThatLoopsForeverIsStoppedAtTheBoundAndItsOutputShown) 
     host.options.TimeLimit = 1500ms;
     const QString page = host.Page("loop.php", "<?php echo 'partial'; while (true) usleep(1000);");
     TCodePreviewDlg* preview = nullptr;
-    QObject::connect(&host.controller, &RunController::PreviewOpened,
-                     [&preview](TCodePreviewDlg* window) { preview = window; });
+    QObject::connect(&host.controller, &RunController::PreviewOpened, [&preview](QDialog* window) {
+        preview = qobject_cast<TCodePreviewDlg*>(window);
+    });
     ASSERT_TRUE(host.controller.Run(page));
     ASSERT_EQ(host.PreviewFiles().size(), 1);
     ASSERT_TRUE(WaitForFileBytes(host.PreviewFiles()[0], "partial"));
@@ -170,7 +171,7 @@ TEST(RunController, ARunIsTheLongWorkUntilItEndsAndOnlyOneRuns) {
     const QString page = host.Page("page.php", "<?php echo 'once';");
     int previews = 0;
     QObject::connect(&host.controller, &RunController::PreviewOpened,
-                     [&previews](TCodePreviewDlg* preview) {
+                     [&previews](QDialog* preview) {
                          ++previews;
                          preview->close();
                      });
@@ -391,8 +392,9 @@ TEST(RunController, PreviewFilesLeftByAnEarlierRunGoAtStartAndTheOpenOnesAtTheEn
         host.previewList);
     EXPECT_FALSE(QFileInfo::exists(crashed));
     TCodePreviewDlg* preview = nullptr;
-    QObject::connect(controller.get(), &RunController::PreviewOpened,
-                     [&preview](TCodePreviewDlg* window) { preview = window; });
+    QObject::connect(controller.get(), &RunController::PreviewOpened, [&preview](QDialog* window) {
+        preview = qobject_cast<TCodePreviewDlg*>(window);
+    });
     ASSERT_TRUE(controller->Run(page));
     ASSERT_TRUE(WaitForSignal(controller.get(), &RunController::RunFinished));
     ASSERT_NE(preview, nullptr);

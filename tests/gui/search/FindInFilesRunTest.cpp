@@ -40,6 +40,7 @@ protected:
     TFileResultList* List(TResultsPanel::Tab tab) const {
         return qobject_cast<TFileResultList*>(results->List(tab));
     }
+    int Files(TResultsPanel::Tab tab) const { return List(tab)->model()->rowCount(); }
     // Runs actFindFiles as the user does: the dialog opens, gets the request in its boxes, and
     // OK starts the run. Returns with the run going on.
     void Start(const Request& request) {
@@ -82,24 +83,31 @@ TEST_F(FindInFilesRunTest, FindFillsTheFindListOnItsTab) {
     EXPECT_EQ(results->JvTabResult->currentIndex(), 1);
     EXPECT_FALSE(results->isHidden());
     TFileResultList* found = List(TResultsPanel::FindInFiles);
-    ASSERT_EQ(found->topLevelItemCount(), 2);
-    QTreeWidgetItem* file = found->topLevelItem(0);
-    EXPECT_EQ(file->text(0), Tree("a.php"));
-    EXPECT_EQ(file->text(1), "3");
-    EXPECT_FALSE(file->isExpanded());
-    ASSERT_EQ(file->childCount(), 3);
-    EXPECT_EQ(file->child(1)->text(2), "1");
-    EXPECT_EQ(file->child(1)->text(3), "5");
-    EXPECT_EQ(file->child(1)->toolTip(0), Tree("a.php"));
-    EXPECT_EQ(file->child(1)->background(0).color(), QColor(0xF7, 0xF7, 0xF7));
-    EXPECT_EQ(file->child(0)->background(0).style(), Qt::NoBrush);
-    EXPECT_EQ(found->topLevelItem(1)->text(0), Tree("sub/c.php"));
-    EXPECT_EQ(found->headerItem()->text(2), "Строка");
+    const QAbstractItemModel& rows = *found->model();
+    ASSERT_EQ(rows.rowCount(), 2);
+    const QModelIndex file = rows.index(0, 0);
+    const auto text = [&rows](const QModelIndex& row, int column, int role = Qt::DisplayRole) {
+        return rows.data(row.siblingAtColumn(column), role);
+    };
+    EXPECT_EQ(text(file, 0), Tree("a.php"));
+    EXPECT_EQ(text(file, 1), "3");
+    EXPECT_FALSE(found->isExpanded(file));
+    ASSERT_EQ(rows.rowCount(file), 3);
+    const QModelIndex hit = rows.index(1, 0, file);
+    EXPECT_EQ(text(hit, 1), "");
+    EXPECT_EQ(text(hit, 2), "1");
+    EXPECT_EQ(text(hit, 3), "5");
+    EXPECT_EQ(text(hit, 0, Qt::ToolTipRole), Tree("a.php"));
+    EXPECT_EQ(text(hit, 0, Qt::BackgroundRole).value<QColor>(), QColor(0xF7, 0xF7, 0xF7));
+    EXPECT_FALSE(text(rows.index(0, 0, file), 0, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(rows.parent(hit), file);
+    EXPECT_EQ(text(rows.index(1, 0), 0), Tree("sub/c.php"));
+    EXPECT_EQ(rows.headerData(2, Qt::Horizontal), "Строка");
 
     // A double click on a hit opens its file there; file rows do nothing.
-    emit found->itemDoubleClicked(file, 0);
+    emit found->doubleClicked(file);
     EXPECT_EQ(Documents->Count(), 0);
-    emit found->itemDoubleClicked(file->child(2), 0);
+    emit found->doubleClicked(rows.index(2, 0, file));
     ASSERT_EQ(Documents->Count(), 1);
     EXPECT_EQ(Documents->Current()->FileName, Tree("a.php"));
     int line = 0, index = 0;
@@ -111,17 +119,18 @@ TEST_F(FindInFilesRunTest, ReplaceFillsOnlyTheReplaceList) {
     WriteBytes(Tree("a.txt"), "cat cat");
     Start({"cat", "*.*", false});
     WaitForTheEnd();
-    ASSERT_EQ(List(TResultsPanel::FindInFiles)->topLevelItemCount(), 1);
+    ASSERT_EQ(Files(TResultsPanel::FindInFiles), 1);
     Start({"cat", "*.*", false, "dog"});
     EXPECT_EQ(app->Work.Current(), TLongWork::Kind::ReplaceInFiles);
     WaitForTheEnd();
     EXPECT_EQ(results->JvTabResult->currentIndex(), 2);
-    TFileResultList* replaced = List(TResultsPanel::ReplaceInFiles);
-    ASSERT_EQ(replaced->topLevelItemCount(), 1);
-    EXPECT_EQ(replaced->topLevelItem(0)->text(1), "2");
-    EXPECT_EQ(replaced->headerItem()->text(1), "Кол-во замен");
+    const QAbstractItemModel& replaced = *List(TResultsPanel::ReplaceInFiles)->model();
+    ASSERT_EQ(replaced.rowCount(), 1);
+    EXPECT_EQ(replaced.data(replaced.index(0, 1)), "2");
+    EXPECT_EQ(replaced.rowCount(replaced.index(0, 0)), 0);
+    EXPECT_EQ(replaced.headerData(1, Qt::Horizontal), "Кол-во замен");
     // The other list keeps its rows.
-    EXPECT_EQ(List(TResultsPanel::FindInFiles)->topLevelItemCount(), 1);
+    EXPECT_EQ(Files(TResultsPanel::FindInFiles), 1);
     EXPECT_EQ(ReadBytes(Tree("a.txt")), "dog dog\n");
     EXPECT_EQ(Options->Search.ReplaceList, (QStringList{"dog", ""}));
 }
@@ -169,7 +178,7 @@ TEST_F(FindInFilesRunTest, SavingADocumentOfTheTreeIsRefusedUntilTheReplaceEnds)
     EXPECT_EQ(ReadBytes(inTree), "cat\r\n");
     EXPECT_EQ(page->Editor->text(), "dog, edited\r\n");
     EXPECT_EQ(ReadBytes(Tree("index.php")), "dog dog\r\n");
-    EXPECT_EQ(List(TResultsPanel::ReplaceInFiles)->topLevelItemCount(), 2);
+    EXPECT_EQ(Files(TResultsPanel::ReplaceInFiles), 2);
     // Once it has ended the user's text can be saved.
     EXPECT_TRUE(page->Modified());
     Run("actFileSave");
@@ -211,10 +220,10 @@ TEST_F(FindInFilesRunTest, ReplaceTellsTheOpenDocumentsOfItsFiles) {
     EXPECT_EQ(editedDocument->Editor->text(), "// mine\r\n<?php\r\ncat();");
     editedDocument->Redo();
     EXPECT_EQ(ReadBytes(closed), "dog\n");
-    TFileResultList* replaced = List(TResultsPanel::ReplaceInFiles);
-    ASSERT_EQ(replaced->topLevelItemCount(), 3);
-    EXPECT_EQ(replaced->topLevelItem(2)->text(0), edited);
-    EXPECT_EQ(replaced->topLevelItem(2)->text(1), "1");
+    const QAbstractItemModel& replaced = *List(TResultsPanel::ReplaceInFiles)->model();
+    ASSERT_EQ(replaced.rowCount(), 3);
+    EXPECT_EQ(replaced.data(replaced.index(2, 0)), edited);
+    EXPECT_EQ(replaced.data(replaced.index(2, 1)), "1");
     // Saved, it keeps its file's line ends.
     ASSERT_TRUE(editedDocument->Save());
     EXPECT_EQ(ReadBytes(edited), "// mine\r\n<?php\r\ndog();\r\n");
@@ -246,7 +255,7 @@ TEST_F(FindInFilesRunTest, UncheckingTheCommandOrEscapeInTheProgressWindowStopsT
             Command("actFindFiles")->trigger();
         WaitForTheEnd();
         // However far it got, what it found is shown.
-        EXPECT_LE(List(TResultsPanel::FindInFiles)->topLevelItemCount(), 50);
+        EXPECT_LE(Files(TResultsPanel::FindInFiles), 50);
         EXPECT_EQ(results->JvTabResult->currentIndex(), 1);
     }
 }
@@ -265,9 +274,8 @@ TEST_F(FindInFilesRunTest, ExitDuringARunAsksAndStopsItOnlyWhenTheUserAgrees) {
     // Stopped after the file in progress, and its results shown as for any stop.
     EXPECT_FALSE(Command("actFindFiles")->isChecked());
     EXPECT_EQ(results->JvTabResult->currentIndex(), 2);
-    EXPECT_EQ(ReadBytes(Tree("a.php")), List(TResultsPanel::ReplaceInFiles)->topLevelItemCount()
-                                            ? QByteArray("dog\r\n")
-                                            : QByteArray("cat\r\n"));
+    EXPECT_EQ(ReadBytes(Tree("a.php")),
+              Files(TResultsPanel::ReplaceInFiles) ? QByteArray("dog\r\n") : QByteArray("cat\r\n"));
 }
 
 } // namespace
