@@ -153,6 +153,8 @@ void TExplorerView::ListExplorerFolder(const QString& folder) {
     const WaitCursor wait;
     pnExplorer->setText(folder);
     m_model->SetFolder(folder, ::ListExplorerFolder(folder, cbExplorerFilter->currentText()));
+    if (OnFolderListed)
+        OnFolderListed(folder);
 }
 
 QString TExplorerView::Folder() const {
