@@ -239,8 +239,16 @@ TEST_F(OptionsDlgTest, AClickIntoACommentOfThePreviewPicksTheCommentElement) {
         EXPECT_EQ(page.cbAttr->currentIndex(), 0);
         page.cbAttr->setCurrentText("String");
         EXPECT_EQ(page.cbAttr->currentText(), "String");
-        // Line 1 is "/* Greets the visitor */".
-        page.sePreview->setCursorPosition(1, 5);
+        // Line 1 is "/* Greets the visitor */": a click there, as the user gives it.
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QsciScintilla& preview = *page.sePreview;
+        const long at = long(preview.positionFromLineIndex(1, 5));
+        const QPoint point(
+            int(preview.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, at)) + 1,
+            int(preview.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, at)) + 2);
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, point);
+        preview.viewport()->repaint();
         EXPECT_EQ(page.cbAttr->currentText(), "Comment");
         const SchemeAttribute& comment =
             page.CurrentScheme->Attributes()[size_t(page.CurrentScheme->AttributeIndex("Comment"))];
