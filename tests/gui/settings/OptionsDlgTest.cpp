@@ -206,6 +206,7 @@ TEST_F(OptionsDlgTest, CancelAfterAColourChangeRestoresItInTheOpenDocuments) {
         page.ceForeground->Pick(ColorRefOfRgb(0xFF0000));
         EXPECT_EQ(php.Tag, 1);
         EXPECT_EQ(CommentForeground(*document->Editor, php), 0x0000FF); // BGR: red
+        EXPECT_EQ(CommentForeground(*page.sePreview, php), 0x0000FF);
         return Cancel(dialog);
     });
     EXPECT_EQ(php.Tag, 0);
