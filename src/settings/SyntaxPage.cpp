@@ -135,6 +135,8 @@ void TSyntaxPage::ChangeAttribute(const std::function<void(SchemeAttribute&)>& c
     change(attribute);
     CurrentScheme->SetAttribute(CurrentAttribute, attribute);
     CurrentScheme->Tag = 1;
+    // The editor marks the styles changed but may wait for its next event to paint them.
+    sePreview->viewport()->update();
 }
 
 void TSyntaxPage::cbBoldClick() {
