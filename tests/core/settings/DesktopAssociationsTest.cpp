@@ -1,29 +1,13 @@
 #include "core/settings/DesktopAssociations.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/FakeDesktop.h"
 #include "support/Files.h"
 
 namespace {
 
-// xdg-mime as the desktop would answer it: a table of default applications by MIME type.
-class DesktopAssociationsTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString list = dir.filePath("mimeapps.list");
-    QHash<QString, QString> defaults;
-    QList<QStringList> calls;
-    TDesktopAssociations associations{
-        [this](const QStringList& arguments) -> std::optional<QString> {
-            calls << arguments;
-            if (arguments.value(0) == "query")
-                return defaults.value(arguments.value(2)) + "\n";
-            defaults[arguments.value(2)] = arguments.value(1);
-            return QString();
-        },
-        list};
-};
+class DesktopAssociationsTest : public ::testing::Test, protected FakeDesktop {};
 
 TEST_F(DesktopAssociationsTest, ExtensionsAreLowerCasedWithTheirDot) {
     EXPECT_EQ(TDesktopAssociations::NormalizedExtension("PHP"), ".php");

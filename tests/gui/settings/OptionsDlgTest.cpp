@@ -15,6 +15,7 @@
 #include "settings/ProgramPage.h"
 #include "settings/SyntaxPage.h"
 #include "support/AppFixture.h"
+#include "support/FakeDesktop.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -323,21 +323,10 @@ TEST_F(OptionsDlgTest, AFileThatCannotBeWrittenIsToldAndTheDialogStays) {
 }
 
 // The page "Основные" over a desktop that answers from a table.
-class ProgramPageTest : public OptionsDlgTest {
+class ProgramPageTest : public OptionsDlgTest, protected FakeDesktop {
 protected:
-    QTemporaryDir config;
-    QString list = config.filePath("mimeapps.list");
-    QHash<QString, QString> defaults{{"text/css", "kestrune.desktop"}};
-    QList<QStringList> calls;
-    TDesktopAssociations associations{
-        [this](const QStringList& arguments) -> std::optional<QString> {
-            calls << arguments;
-            if (arguments.value(0) == "query")
-                return defaults.value(arguments.value(2)) + "\n";
-            defaults[arguments.value(2)] = arguments.value(1);
-            return QString();
-        },
-        list};
+    ProgramPageTest() { defaults.insert("text/css", "kestrune.desktop"); }
+
     TOptionsDlg dialog{*app, associations, &window};
     TProgramPage& page = *dialog.ProgramPage;
 
