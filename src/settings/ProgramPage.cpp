@@ -5,6 +5,7 @@
 #include "core/syntax/DocumentTypes.h"
 #include "settings/PathBox.h"
 #include "ui/Dialogs.h"
+#include "ui/WaitCursor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,6 +101,7 @@ void TProgramPage::UpdateEnabled() {
 }
 
 void TProgramPage::Fill() {
+    const WaitCursor wait; // the desktop is asked about every extension
     m_defaultsAtFill.clear();
     for (const QString& extension : CandidateExtensions(m_options.Associations))
         if (m_associations.IsDefault(extension))
@@ -148,6 +150,7 @@ void TProgramPage::RemoveAssociation() {
 }
 
 void TProgramPage::Store() {
+    const WaitCursor wait;
     const QStringList listed = Associations();
     QStringList refused;
     for (const QString& extension : listed)
