@@ -102,7 +102,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireWorkingSets(*app);
     WireProjects(*app);
     WirePreparations(*app);
-    WireExplorer(*app, setup.ExplorerFolder.isEmpty() ? app->Home : setup.ExplorerFolder);
+    WireExplorer(*app, setup.ExplorerFolder);
     WireHelp(*app);
     WireEncoding(*app);
     WirePrint(*app);
@@ -110,6 +110,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     // The last session's documents open first, so that a recovery copy of one restores over it.
     const auto reopen = WireOpenDocuments(*app, setup.CommandLineFile.isEmpty());
     const auto offerRecovery = WireRecovery(*app);
-    window.OnFirstShow(setup.CommandLineFile, startMessages, {reopen, offerRecovery});
+    const auto newDocument = NewDocumentAtStart(*app, setup.CommandLineFile.isEmpty());
+    window.OnFirstShow(setup.CommandLineFile, startMessages, {reopen, offerRecovery, newDocument});
     return app;
 }

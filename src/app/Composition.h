@@ -13,7 +13,7 @@ struct TAppSetup {
     QString CommandLineFile{};
     // The clock of the timed rules; the system's monotonic clock when null.
     const TClock* Clock = nullptr;
-    // The folder the file explorer starts in; the program home when empty.
+    // The folder the file explorer starts in; where the settings say when empty.
     QString ExplorerFolder{};
 };
 

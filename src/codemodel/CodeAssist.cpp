@@ -6,6 +6,7 @@
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
 #include "core/codemodel/MethodHints.h"
+#include "core/settings/Options.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "ui/App.h"
@@ -14,6 +15,12 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QShortcut>
+
+namespace {
+
+constexpr int kTenthOfASecondMs = 100;
+
+} // namespace
 
 TCodeAssist::TCodeAssist(TApp& app)
     : QObject(app.Workbench.Window), m_documents(*app.Documents),
@@ -31,8 +38,18 @@ TCodeAssist::TCodeAssist(TApp& app)
         return MethodCallSignature(model, text, openParen, DocumentName());
     };
     connect(&m_documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
+    // The settings are asked at each trigger, so a change in the options dialog counts at once.
+    const TOptions& options = *app.Options;
+    m_completion->AutoOpenDelay = [&options]() -> std::optional<int> {
+        if (!options.AutoCodeHints)
+            return std::nullopt;
+        return options.AutoCodeDelay * kTenthOfASecondMs;
+    };
     connect(&m_documents, &TDocuments::CallHintRequested, this,
-            [this](TDocument* document) { m_callHints->Show(*document->Editor); });
+            [this, &options](TDocument* document) {
+                if (options.AutoCodeHints)
+                    m_callHints->Show(*document->Editor);
+            });
     connect(&m_documents, &TDocuments::LastDocumentClosed, m_inspector, &TCodeInspector::ClearCode);
     connect(&m_documents, &TDocuments::CodeChanged, this,
             [&reparse = app.Reparse] { reparse.Request(); });

@@ -256,7 +256,11 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
     }
     if (text.size() == 1 &&
         (m_settings.TriggerChars.contains(text[0]) ||
-         (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0])))
-        tmTrigger.start();
+         (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0]))) {
+        const std::optional<int> delay =
+            AutoOpenDelay ? AutoOpenDelay() : std::optional<int>(kTimerInterval);
+        if (delay)
+            tmTrigger.start(*delay);
+    }
     return false;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <optional>
 
 class QListWidget;
 
@@ -19,6 +20,7 @@ class TCompletionProposal : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the list waits after a trigger character unless AutoOpenDelay says otherwise.
     static constexpr int kTimerInterval = 100;
     static constexpr int kWidth = 300;
     static constexpr int kVisibleItems = 8;
@@ -38,6 +40,9 @@ public:
     std::function<TCompletionLists()> OnExecute;
     // Called with the inserted text after a choice.
     std::function<void(const QString&)> OnAfterCodeCompletion;
+    // Milliseconds the list waits after a trigger character, asked at each one; nothing when it
+    // opens by its shortcut only. Unset: kTimerInterval.
+    std::function<std::optional<int>()> AutoOpenDelay;
 
     QTimer tmTrigger;
 

@@ -2,6 +2,7 @@
 
 #include "core/workspace/ExplorerListing.h"
 #include "ui/Dialogs.h"
+#include "ui/WaitCursor.h"
 #include "workspace/ExplorerModel.h"
 #include "workspace/ExplorerPropertiesDlg.h"
 
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -25,15 +25,6 @@ namespace {
 constexpr int kColumnWidths[] = {180, 70, 140, 140};
 // The toolbar's filter list takes what its two buttons leave.
 constexpr int kToolbarWidth = 280;
-
-// The wait cursor for as long as a listing takes.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // To the desktop's trash, so a slip can be undone; deleted outright where there is none.
 bool DeleteFile(const QString& path) {
@@ -153,6 +144,8 @@ void TExplorerView::ListExplorerFolder(const QString& folder) {
     const WaitCursor wait;
     pnExplorer->setText(folder);
     m_model->SetFolder(folder, ::ListExplorerFolder(folder, cbExplorerFilter->currentText()));
+    if (OnFolderListed)
+        OnFolderListed(folder);
 }
 
 QString TExplorerView::Folder() const {

@@ -13,7 +13,7 @@ class TExplorerModel;
 
 // The file explorer under the editors: one folder of the disk as a flat list, with the way up,
 // a folder choice, the ten filters and a context menu that opens, renames, deletes, makes
-// folders and shows properties. Nothing of it is remembered between runs.
+// folders and shows properties.
 class TExplorerView : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
 
     // Called with the path of a file the user opens.
     std::function<void(const QString&)> OnOpenFile;
+    // Called with each folder listed.
+    std::function<void(const QString&)> OnFolderListed;
 
     // Lists `folder` (ending with "/") with the chosen filter.
     void ListExplorerFolder(const QString& folder);

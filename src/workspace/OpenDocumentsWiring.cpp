@@ -41,6 +41,13 @@ std::function<void()> WireOpenDocuments(TApp& app, bool reopen) {
     };
 }
 
+std::function<void()> NewDocumentAtStart(TApp& app, bool noFile) {
+    return [&app, noFile] {
+        if (noFile && app.Options->NewDocument && app.Documents->Count() == 0)
+            app.Documents->NewDocument();
+    };
+}
+
 void RememberOpenDocuments(const TDocuments& documents, TOpenDocuments& store) {
     QList<TOpenDocument> open;
     int current = -1;

@@ -25,6 +25,10 @@ protected:
     TempHome home;
     ScriptedDialogsScope dialogs;
     ManualClock clock;
+    // The untitled document of a start without a file would add to every count of documents,
+    // here and after a restart over the same home; a test of it switches it on.
+    bool noNewDocumentAtStart =
+        !home.Write("Settings.ini", "[Options]\r\nNewDocument=0\r\n").isEmpty();
     std::unique_ptr<TApp> app = BuildApp({home.Path(), {}, &clock});
     TMainForm& window = *app->MainForm;
     // The stores under their usual names.

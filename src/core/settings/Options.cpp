@@ -1,7 +1,6 @@
 #include "core/settings/Options.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/settings/IniFile.h"
@@ -19,6 +18,9 @@ template <class T> struct Bounded {
 template <class T> Bounded<T> Within(T& value, int min, int max) {
     return {value, min, max};
 }
+template <class T> Bounded<T> Within(T& value, TSettingRange range) {
+    return {value, range.Min, range.Max};
+}
 
 // The window's stored position and size are kept to numbers a rectangle holds; fitting them to
 // a screen is the window's own work.
@@ -34,11 +36,10 @@ const QString kPHP = QStringLiteral("PHP");
 template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     using enum WrittenBy;
     visit(kOptions, "ActiveLineColor", o.ActiveLineColor, OptionsDialog);
-    visit(kOptions, "RightEdge", Within(o.RightEdge, 0, 1000), OptionsDialog);
-    visit(kOptions, "MaxUndo", Within(o.MaxUndo, 0, std::numeric_limits<int>::max()),
-          OptionsDialog);
-    visit(kOptions, "GutterWidth", Within(o.GutterWidth, 0, 200), OptionsDialog);
-    visit(kOptions, "TabWidth", Within(o.TabWidth, 1, 32), OptionsDialog);
+    visit(kOptions, "RightEdge", Within(o.RightEdge, SettingRange::RightEdge), OptionsDialog);
+    visit(kOptions, "MaxUndo", Within(o.MaxUndo, SettingRange::MaxUndo), OptionsDialog);
+    visit(kOptions, "GutterWidth", Within(o.GutterWidth, SettingRange::GutterWidth), OptionsDialog);
+    visit(kOptions, "TabWidth", Within(o.TabWidth, SettingRange::TabWidth), OptionsDialog);
     visit(kOptions, "ShowLine", o.GutterVisible, OptionsDialog);
     visit(kOptions, "ShowNumber", o.ShowNumber, OptionsDialog);
     visit(kOptions, "ShowGutter", o.RightEdgeVisible, OptionsDialog);
@@ -51,12 +52,19 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kOptions, "ShowAdvices", o.ShowAdvices, Exit);
     visit(kOptions, "ShowAbout", o.ShowAbout, OptionsDialog);
     visit(kOptions, "AutoSave", o.AutoSave, OptionsDialog);
-    visit(kOptions, "AutoSaveTime", Within(o.AutoSaveTime, 1, 1440), OptionsDialog);
+    visit(kOptions, "AutoSaveTime", Within(o.AutoSaveTime, SettingRange::AutoSaveTime),
+          OptionsDialog);
     visit(kOptions, "NewDocument", o.NewDocument, OptionsDialog);
     visit(kOptions, "ReopenDocuments", o.ReopenDocuments, OptionsDialog);
     visit(kOptions, "Associations", o.Associations, OptionsDialog);
+    visit(kOptions, "MyCompLastFolder", o.MyComputerLastFolder, OptionsDialog);
+    visit(kOptions, "MyCompFolder", o.MyComputerFolder, OptionsDialog);
+    visit(kOptions, "ExplorerFolder", o.ExplorerLastFolder, Exit);
+    visit(kOptions, "AutoCodeHints", o.AutoCodeHints, OptionsDialog);
+    visit(kOptions, "AutoCodeDelay", Within(o.AutoCodeDelay, SettingRange::AutoCodeDelay),
+          OptionsDialog);
     visit(kOptions, "FontName", o.FontName, OptionsDialog);
-    visit(kOptions, "FontSize", Within(o.FontSize, 4, 72), OptionsDialog);
+    visit(kOptions, "FontSize", Within(o.FontSize, SettingRange::FontSize), OptionsDialog);
     visit(kOptions, "PHPHelp", o.Help.PHPHelp, OptionsDialog);
     visit(kOptions, "HTMHelp", o.Help.HTMHelp, OptionsDialog);
     visit(kOptions, "CSSHelp", o.Help.CSSHelp, OptionsDialog);
@@ -83,8 +91,10 @@ template <class Visit> void ForEachSetting(TOptions& o, Visit&& visit) {
     visit(kPHP, "local_server_use", o.PHP.UseLocalServer, OptionsDialog);
     visit(kPHP, "local_server_path", o.PHP.LocalServerPath, OptionsDialog);
     visit(kPHP, "local_server_port", o.PHP.LocalServerPort, OptionsDialog);
-    visit(kPHP, "run_time_limit", Within(o.PHP.RunTimeLimit, 1, 3600), OptionsDialog);
-    visit(kPHP, "output_limit", Within(o.PHP.OutputLimit, 1, 1024), OptionsDialog);
+    visit(kPHP, "run_time_limit", Within(o.PHP.RunTimeLimit, SettingRange::RunTimeLimit),
+          OptionsDialog);
+    visit(kPHP, "output_limit", Within(o.PHP.OutputLimit, SettingRange::OutputLimit),
+          OptionsDialog);
     visit(kPHP, "cgi_use", o.PHP.UseCgi, OptionsDialog);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <limits>
 
 #include "core/search/SearchOptions.h"
 #include "core/settings/WindowPlacement.h"
@@ -31,6 +32,24 @@ struct TPHP {
     // With no usable Interpreter, run php-cgi found on the PATH instead of php.
     bool UseCgi = false;
 };
+
+// The range a number of the settings is brought into when it is read; the options dialog keeps
+// its boxes to the same ranges, so what it stores reads back unchanged.
+struct TSettingRange {
+    int Min;
+    int Max;
+};
+namespace SettingRange {
+inline constexpr TSettingRange RightEdge{0, 1000};
+inline constexpr TSettingRange MaxUndo{0, std::numeric_limits<int>::max()};
+inline constexpr TSettingRange GutterWidth{0, 200};
+inline constexpr TSettingRange TabWidth{1, 32};
+inline constexpr TSettingRange AutoSaveTime{1, 1440};
+inline constexpr TSettingRange AutoCodeDelay{1, 15};
+inline constexpr TSettingRange FontSize{4, 72};
+inline constexpr TSettingRange RunTimeLimit{1, 3600};
+inline constexpr TSettingRange OutputLimit{1, 1024};
+} // namespace SettingRange
 
 // The program's settings, kept in memory and persisted in Settings.ini. The file is touched at
 // three moments only: every key is read at creation, SaveOptions writes what the options dialog
@@ -68,10 +87,19 @@ public:
     // Recovery copies of modified documents, written every AutoSaveTime minutes at the latest.
     bool AutoSave = true;
     int AutoSaveTime = 5;
+    // An untitled document opens at start when no other document does.
     bool NewDocument = true;
     // The documents open at exit open again at the next start when no file is given.
     bool ReopenDocuments = true;
     QString Associations; // comma-separated extensions
+    // Where the file explorer starts: the folder it showed last, or MyComputerFolder.
+    bool MyComputerLastFolder = true;
+    QString MyComputerFolder;
+    QString ExplorerLastFolder; // written at exit
+    // The completion list and the call hint open by themselves, the list AutoCodeDelay tenths
+    // of a second after its trigger character.
+    bool AutoCodeHints = true;
+    int AutoCodeDelay = 1;
     QString IniPath;
     bool Bracket = true;
     bool SpacesInTabs = true;

@@ -49,6 +49,11 @@ TEST_F(OptionsTest, NoSettingsFileGivesTheDefaults) {
     EXPECT_TRUE(o.AutoSave);
     EXPECT_EQ(o.AutoSaveTime, 5);
     EXPECT_TRUE(o.ReopenDocuments);
+    EXPECT_TRUE(o.NewDocument);
+    EXPECT_TRUE(o.AutoCodeHints);
+    EXPECT_EQ(o.AutoCodeDelay, 1);
+    EXPECT_TRUE(o.MyComputerLastFolder);
+    EXPECT_TRUE(o.MyComputerFolder.isEmpty());
     EXPECT_EQ(o.AnsiCodePage, QString("windows-1251"));
     EXPECT_EQ(o.LineBreak, QString("LF"));
     EXPECT_EQ(o.Search.FileTypeList, QStringList{"*.*"});
@@ -163,6 +168,8 @@ TEST_F(OptionsTest, NumbersOutOfRangeReadAsTheNearestSaneValue) {
         {"FontSize=3", [](const TOptions& o) { return int(o.FontSize); }, 4},
         {"FontSize=4", [](const TOptions& o) { return int(o.FontSize); }, 4},
         {"FontSize=72", [](const TOptions& o) { return int(o.FontSize); }, 72},
+        {"AutoCodeDelay=0", [](const TOptions& o) { return o.AutoCodeDelay; }, 1},
+        {"AutoCodeDelay=16", [](const TOptions& o) { return o.AutoCodeDelay; }, 15},
         // Colours keep every value: out of $000000..$FFFFFF they mean no colour.
         {"ActiveLineColor=-2147483643", [](const TOptions& o) { return o.ActiveLineColor; },
          -2147483643},
@@ -242,6 +249,8 @@ TEST_F(OptionsTest, SaveOptionsWritesTheDialogKeysInOrder) {
                                   "cb_3=1\r\ncb_4=1\r\ncb_5=1\r\nHintColor=16777215\r\n"
                                   "ShowAbout=1\r\nAutoSave=1\r\nAutoSaveTime=5\r\n"
                                   "NewDocument=1\r\nReopenDocuments=1\r\nAssociations=\r\n"
+                                  "MyCompLastFolder=1\r\nMyCompFolder=\r\n"
+                                  "AutoCodeHints=1\r\nAutoCodeDelay=1\r\n"
                                   "FontName=DejaVu Sans Mono\r\nFontSize=12\r\nPHPHelp=\r\n"
                                   "HTMHelp=\r\nCSSHelp=\r\nSQLHelp=\r\n"
                                   "AnsiCodePage=windows-1251\r\nLineBreak=LF\r\n"
@@ -275,12 +284,13 @@ TEST_F(OptionsTest, NormalExitWritesThePlacementAndTheSearchSettings) {
     o.Search.FindList = {"needle", "", "hay"};
     o.TabWidth = 3; // written by SaveOptions only
     o.SaveOnExit();
-    EXPECT_EQ(Bytes(), QByteArray("[Form]\r\nLeft=30\r\nTop=40\r\nWidth=900\r\nHeight=700\r\n"
-                                  "Maximized=0\r\n\r\n[Options]\r\nShowAdvices=0\r\n\r\n"
-                                  "[FindRepDlg]\r\nMatchCase=0\r\nWholeWord=0\r\n"
-                                  "SelectedOnly=0\r\nRegExp=1\r\nSubDir=0\r\n"
-                                  "Find=needle,,hay,\r\nReplace=\r\nFolder=\r\n"
-                                  "FileType=*.*,\r\n"));
+    EXPECT_EQ(Bytes(),
+              QByteArray("[Form]\r\nLeft=30\r\nTop=40\r\nWidth=900\r\nHeight=700\r\n"
+                         "Maximized=0\r\n\r\n[Options]\r\nShowAdvices=0\r\nExplorerFolder=\r\n\r\n"
+                         "[FindRepDlg]\r\nMatchCase=0\r\nWholeWord=0\r\n"
+                         "SelectedOnly=0\r\nRegExp=1\r\nSubDir=0\r\n"
+                         "Find=needle,,hay,\r\nReplace=\r\nFolder=\r\n"
+                         "FileType=*.*,\r\n"));
     TOptions again(path);
     EXPECT_EQ(again.Search.FindList, QStringList({"needle", "", "hay"}));
     EXPECT_EQ(again.Search.FileTypeList, QStringList{"*.*"});

@@ -19,11 +19,11 @@ TEST_F(SessionEndTest, ClosingTheWindowWritesThePlacementOnce) {
 
 TEST_F(SessionEndTest, ARefusedWriteAtExitIsReportedAndTheWindowStillCloses) {
     // A folder in the file's place refuses every write.
+    QFile::remove(home.File("Settings.ini"));
     ASSERT_TRUE(QDir(home.Path()).mkdir("Settings.ini"));
     window.show();
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(dialogs->messages,
-              QStringList({"Не могу записать в " + home.File("Settings.ini")}));
+    EXPECT_EQ(dialogs->messages, QStringList({"Не могу записать в " + home.File("Settings.ini")}));
 }
 
 } // namespace

@@ -57,13 +57,14 @@ TEST_F(MainFormCommandsTest, EveryCommandFollowsItsRuleWithRealDocuments) {
 TEST_F(MainFormCommandsTest, OnlyCommandsThatCanRunAreEnabled) {
     Open("a.php", "<?php\r\n");
     app->Commands->Update();
-    for (const char* name : {"actFileNew", "actFileOpen", "actFileSaveAs", "actExit", "actClose",
-                             "actCloseAll", "actDuplicate", "actPrevWindow", "actNextWindow",
-                             "actWordWrap", "miTabsToSpaces", "miSpacesToTabs", "miShowIndent",
-                             "miShowCode", "miShowStandard", "miOpenForms", "btnBold"})
+    for (const char* name :
+         {"actFileNew", "actFileOpen", "actFileSaveAs", "actExit", "actClose", "actCloseAll",
+          "actDuplicate", "actPrevWindow", "actNextWindow", "actWordWrap", "miTabsToSpaces",
+          "miSpacesToTabs", "miShowIndent", "miShowCode", "miShowStandard", "miOpenForms",
+          "btnBold", "actOptions"})
         EXPECT_TRUE(Command(name)->isEnabled()) << name;
     // Not modified, or nothing runs them yet.
-    for (const char* name : {"actFileSave", "actSavePattern", "actOptions"})
+    for (const char* name : {"actFileSave", "actSavePattern"})
         EXPECT_FALSE(Command(name)->isEnabled()) << name;
 }
 

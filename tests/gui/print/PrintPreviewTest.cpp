@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
@@ -33,6 +34,7 @@ const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text, 
 using PrintPreviewTest = PrintFixture;
 
 TEST_F(PrintPreviewTest, AFirstRunShowsAndWritesTheDefaults) {
+    QFile::remove(home.File("Settings.ini")); // the fixture's, read already
     Open("page.php", "<?php echo 1;\r\n");
     Preview([](TPrintPreviewDlg& preview) {
         EXPECT_EQ(preview.windowTitle(), "Предварительный просмотр");
