@@ -46,7 +46,7 @@ inline constexpr TSettingRange GutterWidth{0, 200};
 inline constexpr TSettingRange TabWidth{1, 32};
 inline constexpr TSettingRange AutoSaveTime{1, 1440};
 inline constexpr TSettingRange AutoCodeDelay{1, 15};
-inline constexpr TSettingRange FontSize{4, 72};
+inline constexpr TSettingRange FontSize{1, 255}; // a byte; size 0 would hide the text
 inline constexpr TSettingRange RunTimeLimit{1, 3600};
 inline constexpr TSettingRange OutputLimit{1, 1024};
 } // namespace SettingRange

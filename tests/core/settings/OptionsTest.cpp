@@ -131,9 +131,9 @@ TEST_F(OptionsTest, OddValuesReadAsTheRulesSay) {
         {"ShowNumber=2", true, 10},
         {"ShowNumber=0", false, 10},
         {"ShowNumber=yes", true, 10},
-        // The low byte, then the size brought into 4 to 72.
-        {"FontSize=-1", true, 72},
-        {"FontSize=512", true, 4},
+        // The low byte, then the size brought into 1 to 255.
+        {"FontSize=-1", true, 255},
+        {"FontSize=512", true, 1},
         {"FontSize=big", true, 10},
         {"FontSize=12", true, 12},
     };

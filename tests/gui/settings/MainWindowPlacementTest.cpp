@@ -90,7 +90,7 @@ TEST(MainWindowPlacement, AnOutOfRangeSettingsFileGivesAUsableWindowAndEditor) {
     ApplyEditorOptions(editor, options);
     // The gutter is the mark glyph's margin and the bookmarks' beside it.
     EXPECT_EQ(editor.marginWidth(kMarkMargin) + editor.marginWidth(kMarkerMargin), 200);
-    EXPECT_EQ(editor.font().pointSize(), 72);
+    EXPECT_EQ(editor.font().pointSize(), 255);
     EXPECT_EQ(editor.tabWidth(), 1);
     EXPECT_EQ(editor.edgeColumn(), 1000);
 }

@@ -174,8 +174,8 @@ TEST_F(OptionsDlgTest, TabWidthIsStoredWhileItsBoxIsDisabled) {
 TEST_F(OptionsDlgTest, NumberBoxesKeepToTheRangesTheSettingsAreReadIn) {
     RunOptions([](TOptionsDlg& dialog) {
         TEditorPage& page = *dialog.EditorPage;
-        page.seFontSize->setValue(255);
-        EXPECT_EQ(page.seFontSize->value(), SettingRange::FontSize.Max);
+        page.seFontSize->setValue(256);
+        EXPECT_EQ(page.seFontSize->value(), 255);
         page.seTabWidth->setValue(0);
         EXPECT_EQ(page.seTabWidth->value(), SettingRange::TabWidth.Min);
         page.seGutterWidth->setValue(1000);
@@ -185,11 +185,11 @@ TEST_F(OptionsDlgTest, NumberBoxesKeepToTheRangesTheSettingsAreReadIn) {
         EXPECT_EQ(dialog.DebugPage->seRunTimeLimit->value(), SettingRange::RunTimeLimit.Max);
         return Ok(dialog);
     });
-    EXPECT_EQ(Options->FontSize, SettingRange::FontSize.Max);
-    EXPECT_TRUE(SettingsFile().contains("FontSize=72\r\n"));
+    EXPECT_EQ(Options->FontSize, 255);
+    EXPECT_TRUE(SettingsFile().contains("FontSize=255\r\n"));
     // What the dialog wrote reads back the same.
     const TOptions again(home.File("Settings.ini"));
-    EXPECT_EQ(again.FontSize, 72);
+    EXPECT_EQ(again.FontSize, 255);
     EXPECT_EQ(again.TabWidth, 1);
     EXPECT_EQ(again.GutterWidth, 200);
     EXPECT_EQ(again.PHP.RunTimeLimit, 3600);
