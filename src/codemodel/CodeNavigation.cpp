@@ -2,6 +2,7 @@
 
 #include "codemodel/EditorAccess.h"
 #include "core/php/PHPParser.h"
+#include "core/text/CrLfText.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
@@ -37,6 +38,12 @@ QString BesideDocument(const TDocument& document, const QString& relative) {
     return QDir::cleanPath(QFileInfo(document.FileName).dir().filePath(relative));
 }
 
+// The document's text as it is now, in UTF-8 with the lines joined by CR LF as the code model
+// counts them.
+QByteArray ModelBytes(const TDocument& document) {
+    return EndLinesWithCrLf(EditorBytes(*document.Editor));
+}
+
 int CaretLine(QsciScintilla& editor) {
     return TEditorPositions(editor).Caret().Line;
 }
@@ -67,8 +74,8 @@ void TCodeNavigation::GotoDefinition() {
     if (token.AttributeName != kIdentifierAttribute && token.AttributeName != kVariableAttribute)
         return;
     const qsizetype caret = CaretIndex(editor);
-    std::optional<TDefinitionTarget> target =
-        FindClassDeclaration(m_model, document->ModelText(), BareName(*document), caret);
+    std::optional<TDefinitionTarget> target = FindClassDeclaration(
+        m_model, QString::fromUtf8(ModelBytes(*document)), BareName(*document), caret);
     if (!target)
         target = FindDefinition(m_model, token.Token, BareName(*document), caret);
     if (target)
@@ -97,7 +104,7 @@ void TCodeNavigation::OpenInclude() {
         return;
     // The text as it is now, not as the last re-parse saw it.
     TPHPDefinition includes;
-    TPHPParser parser(document->ModelText().toUtf8(), true, includes);
+    TPHPParser parser(ModelBytes(*document), true, includes);
     parser.FileName = BareName(*document);
     parser.FollowIncludes = false;
     parser.Parse();
