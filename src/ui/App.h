@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QMainWindow;
+class TAutoComplete;
+class TAutoCorrect;
 class TClock;
 class TClipLibrary;
 class TCodePages;
@@ -73,6 +75,10 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // The code templates of "~" and Ctrl+J and the corrections made while typing, each kept in
+    // its file of the Patterns folder.
+    std::unique_ptr<TAutoComplete> AutoComplete;
+    std::unique_ptr<TAutoCorrect> AutoCorrect;
     // The code page tables of "CodePages".
     std::unique_ptr<TCodePages> CodePages;
     // Find or replace in files, a preview run or a code check going on in the background.
