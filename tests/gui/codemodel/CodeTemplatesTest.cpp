@@ -55,7 +55,7 @@ TEST_F(CodeTemplatesTest, CtrlJListsTheTemplatesAndTheChosenOneExpandsAtItsCaret
 }
 
 TEST_F(CodeTemplatesTest, TildeOpensTheListAndGoesWithTheChosenName) {
-    Open("a.php", "<?php\r\n");
+    Open("a.php", "<?php\r\n\r\n"); // the editor drops a final line break
     CaretToEnd();
     Type("~");
     EXPECT_FALSE(Templates().IsOpen());
@@ -73,14 +73,16 @@ TEST_F(CodeTemplatesTest, TildeOpensTheListAndGoesWithTheChosenName) {
 }
 
 TEST_F(CodeTemplatesTest, AWordFinishedByASpaceOrPunctuationIsCorrected) {
-    Open("a.php", "<?php\r\n");
+    Open("a.php", "<?php\r\n\r\n"); // the editor drops a final line break
     CaretToEnd();
     Type("retrun $x; Ehco(teh);");
     EXPECT_EQ(Text(), "<?php\r\nreturn $x; Echo(the);");
-    // The correction is one undo step of its own, after the typing that followed it.
+    // The correction is one undo step of its own, after the ";" typed after it ("(" brought its
+    // ")" along, which the ")" typed stepped over).
     Editor().undo();
+    EXPECT_EQ(Text(), "<?php\r\nreturn $x; Echo(the)");
     Editor().undo();
-    EXPECT_EQ(Text(), "<?php\r\nreturn $x; Echo(teh");
+    EXPECT_EQ(Text(), "<?php\r\nreturn $x; Echo(teh)");
 
     Editor().setText("<?php\r\n");
     CaretToEnd();
@@ -92,7 +94,7 @@ TEST_F(CodeTemplatesTest, AWordFinishedByASpaceOrPunctuationIsCorrected) {
 
 TEST_F(CodeTemplatesTest, NoCorrectionWhileAListTakesTheKeys) {
     app->AutoCorrect->Publish({"teh=the", "fo=of"});
-    Open("a.php", "<?php\r\n");
+    Open("a.php", "<?php\r\n\r\n"); // the editor drops a final line break
     CaretToEnd();
     Type("teh");
     Key(Qt::Key_J, Qt::ControlModifier);
@@ -150,7 +152,7 @@ TEST_F(CodeTemplatesTest, EditsAreStoredBeforeAnotherRowIsShownAndCancelDropsThe
     });
     Run("actCompleteCode");
     EXPECT_EQ(app->AutoComplete->Templates(), kTemplates);
-    Open("a.php", "<?php\r\n");
+    Open("a.php", "<?php\r\n\r\n"); // the editor drops a final line break
     CaretToEnd();
     Key(Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(Templates().VisibleInserts(), QStringList({"for", "foreach", "class"}));
@@ -213,7 +215,7 @@ TEST_F(CodeTemplatesTest, TheCorrectionDialogWritesOnEachOkAndStaysOpen) {
     Run("actCorrectCode");
     EXPECT_EQ(app->AutoCorrect->Items(),
               QStringList({"retrun=return", "ehco=echo", "pubilc=public"}));
-    Open("a.php", "<?php\r\n");
+    Open("a.php", "<?php\r\n\r\n"); // the editor drops a final line break
     CaretToEnd();
     Type("pubilc ");
     EXPECT_EQ(Editor().text(1), "public ");
