@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,21 @@ constexpr int kFirstColumnWidth = 100;
 constexpr int kSecondColumnWidth = 90;
 // How far the list scrolls down after an entry is added, so the new last row shows.
 constexpr int kScrollToEnd = 4000;
+
+// The grid of a report-style list: a line right of and under every cell.
+class TGridLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Midlight));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
 
 QWidget* Banner(const QString& title, QWidget* parent) {
     auto* banner = new QWidget(parent);
@@ -66,8 +83,7 @@ TPatternListDlg::TPatternListDlg(const QString& caption, const QString& banner,
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List->header()->setSectionsClickable(false);
-    List->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                       "border-bottom: 1px solid #d0d0d0; }"));
+    List->setItemDelegate(new TGridLines(List));
     BtnAdd->setObjectName(QStringLiteral("btnAdd"));
     BtnDelete->setObjectName(QStringLiteral("btnDelete"));
     BtnOk->setObjectName(QStringLiteral("btnOk"));
