@@ -23,7 +23,7 @@ public:
     TAutoCorrect(QString path, QString ansiCodePage);
 
     const QStringList& Items() const { return m_items; }
-    // Tests and the shipped list fill it directly.
+    // Takes `items` without writing them.
     void SetItems(QStringList items) { m_items = std::move(items); }
     // Writes `items` to the file and then takes them. Throws FileWriteError when the write is
     // refused, keeping the list as it was.
