@@ -48,8 +48,8 @@ TAutoCompleteDlg::TAutoCompleteDlg(TAutoComplete& templates, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Текст для замены:"), edReplace);
     form->addRow(QStringLiteral("Описание:"), edComment);
-    Fields->addLayout(form);
-    Fields->addWidget(seComplete);
+    m_fields->addLayout(form);
+    m_fields->addWidget(seComplete);
     setFixedSize(kWidth, kHeight);
 
     for (const TCodeTemplate& item : m_working)

@@ -25,7 +25,7 @@ TAutoCorrectDlg::TAutoCorrectDlg(TAutoCorrect& corrections, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Оригинал:"), edOriginal);
     form->addRow(QStringLiteral("Исправление:"), edCorrect);
-    Fields->addLayout(form);
+    m_fields->addLayout(form);
     setFixedSize(kWidth, kHeight);
 
     for (const QString& item : m_working)

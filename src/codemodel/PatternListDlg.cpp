@@ -72,7 +72,7 @@ TPatternListDlg::TPatternListDlg(const QString& caption, const QString& banner,
       BtnAdd(new QPushButton(QStringLiteral("Добавить..."), this)),
       BtnDelete(new QPushButton(QStringLiteral("Удалить..."), this)),
       BtnOk(new QPushButton(QStringLiteral("OK"), this)),
-      BtnCancel(new QPushButton(QStringLiteral("Отмена"), this)), Fields(new QVBoxLayout) {
+      BtnCancel(new QPushButton(QStringLiteral("Отмена"), this)), m_fields(new QVBoxLayout) {
     setWindowTitle(caption);
     List->setHeaderLabels(columns);
     List->setColumnWidth(0, kFirstColumnWidth);
@@ -100,7 +100,7 @@ TPatternListDlg::TPatternListDlg(const QString& caption, const QString& banner,
     buttons->addWidget(BtnCancel);
     auto* body = new QVBoxLayout;
     body->addWidget(List, 1);
-    body->addLayout(Fields);
+    body->addLayout(m_fields);
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

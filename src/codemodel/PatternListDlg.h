@@ -35,7 +35,7 @@ protected:
                     QWidget* parent);
 
     // Where a dialog puts its boxes, under the list.
-    QVBoxLayout* Fields;
+    QVBoxLayout* m_fields;
 
     QTreeWidgetItem* AddRow(const QString& caption, const QString& second);
     // Starts following the selection, once the rows are in.
