@@ -4,6 +4,7 @@
 #include "app/EditingCommands.h"
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
+#include "codemodel/CodeNavigation.h"
 #include "codemodel/CodeTemplatesWiring.h"
 #include "core/Clock.h"
 #include "core/codemodel/AutoComplete.h"
@@ -101,6 +102,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     QStringList startMessages;
     if (const QString warning = WireCodeModel(*app); !warning.isEmpty())
         startMessages << warning;
+    WireNavigation(*app);
     WireRun(*app);
     WireSearch(*app);
     WireHistory(*app);

@@ -1,6 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/EditorViewCommands.h"
+#include "core/codemodel/CodeNavigator.h"
 #include "core/editing/BookmarkChoice.h"
 #include "documents/Document.h"
 #include "documents/DocumentTypeMenu.h"
@@ -43,14 +44,19 @@ void WireDocumentCommands(TApp& app) {
 
     TLongWork& work = app.Work;
     documents.writeHeld = [&work](const QString& path) { return work.Rewrites(path); };
-    c.SetStateSource([&documents, &work] { return CurrentCommandState(documents, work); });
+    c.SetStateSource([&documents, &work, &navigator = app.Navigator] {
+        return CurrentCommandState(documents, work, navigator);
+    });
     QObject::connect(&work, &TLongWork::Changed, &c, &TCommands::ScheduleUpdate);
     QObject::connect(&documents, &TDocuments::CurrentChanged, &c, &TCommands::ScheduleUpdate);
     QObject::connect(&documents, &TDocuments::StatusChanged, &c, &TCommands::ScheduleUpdate);
 }
 
-TCommandState CurrentCommandState(const TDocuments& documents, const TLongWork& work) {
+TCommandState CurrentCommandState(const TDocuments& documents, const TLongWork& work,
+                                  const TCodeNavigator& navigator) {
     TCommandState s;
+    s.CanGoBack = navigator.BackCount() > 0;
+    s.CanGoForward = navigator.ForwardCount() > 0;
     s.Busy = work.Busy();
     s.FindingInFiles = work.Current() == TLongWork::Kind::FindInFiles ||
                        work.Current() == TLongWork::Kind::ReplaceInFiles;

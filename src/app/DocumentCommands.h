@@ -4,6 +4,7 @@
 
 class QMenu;
 class TApp;
+class TCodeNavigator;
 class TDocuments;
 class TLongWork;
 
@@ -14,8 +15,10 @@ class TLongWork;
 // rewriting.
 void WireDocumentCommands(TApp& app);
 
-// The state the command rules are evaluated against, read from the documents and the long work.
-TCommandState CurrentCommandState(const TDocuments& documents, const TLongWork& work);
+// The state the command rules are evaluated against, read from the documents, the long work and
+// the navigation history.
+TCommandState CurrentCommandState(const TDocuments& documents, const TLongWork& work,
+                                  const TCodeNavigator& navigator);
 
 // "Открытые формы": one checked-when-current item per document, in tab order.
 void FillOpenDocumentsMenu(QMenu* menu, const TDocuments& documents);

@@ -3,6 +3,7 @@
 #include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
 #include "codemodel/EditorAccess.h"
+#include "codemodel/NewClassDlg.h"
 #include "codemodel/ParseImages.h"
 #include "core/codemodel/CodeTreeNodes.h"
 #include "core/codemodel/ReparseTrigger.h"
@@ -32,6 +33,11 @@ TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
     setObjectName(QStringLiteral("CodeInspector"));
     tbCode->setObjectName(QStringLiteral("tbCode"));
     tbCode->setIconSize(QSize(16, 16));
+    btnNewClass = tbCode->addAction(
+        QIcon::fromTheme(QStringLiteral("document-new"), QIcon(ImgParse()[ckClass])), QString(),
+        this, &TCodeInspector::NewClass);
+    btnNewClass->setObjectName(QStringLiteral("btnNewClass"));
+    btnNewClass->setToolTip(QStringLiteral("Новый класс"));
     cbDocCode->setObjectName(QStringLiteral("cbDocCode"));
     tbCode->addWidget(cbDocCode);
     miCodeAutoExpand = tbCode->addAction(
@@ -79,6 +85,8 @@ void TCodeInspector::CreateMenu() {
     pmCode->addAction(QStringLiteral("Изменить"), this, &TCodeInspector::EditNode);
     pmCode->addAction(QStringLiteral("Удалить"), this, &TCodeInspector::DeleteNode);
     pmCode->addAction(QStringLiteral("Перейти на вхождение"), this, [this] { GotoElement(true); });
+    pmCode->addSeparator();
+    pmCode->addAction(QStringLiteral("Новый класс"), this, &TCodeInspector::NewClass);
 }
 
 QsciScintilla* TCodeInspector::CurrentEditor() const {
@@ -193,6 +201,10 @@ void TCodeInspector::DeleteNode() {
     TEditorPositions(*editor).SelectModelRange(info.Start, info.Length);
     editor->removeSelectedText();
     ShowInEditor(*editor);
+}
+
+void TCodeInspector::NewClass() {
+    RunNewClassWizard(window(), m_documents, m_model);
 }
 
 void TCodeInspector::ExpandOrCollapseAll(bool expand) {

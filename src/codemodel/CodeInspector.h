@@ -35,6 +35,8 @@ public:
 
     QTimer tmUpdateCode;
     QToolBar* tbCode;
+    // "Новый класс", the first button of the toolbar.
+    QAction* btnNewClass;
     QLineEdit* cbDocCode;
     QAction* miCodeAutoExpand;
     TCodeTree* vtCode;
@@ -55,6 +57,8 @@ public:
     void InsertIntoCode();
     void EditNode();
     void DeleteNode();
+    // The new-class wizard over the classes of the code model.
+    void NewClass();
     void ExpandAll() { ExpandOrCollapseAll(true); }
     void CollapseAll() { ExpandOrCollapseAll(false); }
     // Renames the declaration of `node` in the editor (a confirmed in-place edit).

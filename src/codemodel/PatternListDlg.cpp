@@ -2,13 +2,12 @@
 
 #include "core/text/AtomicFile.h"
 #include "ui/Dialogs.h"
+#include "ui/TitleBanner.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -42,25 +41,13 @@ public:
 };
 
 QWidget* Banner(const QString& title, QWidget* parent) {
-    auto* banner = new QWidget(parent);
+    QWidget* banner =
+        NewTitleBanner(QIcon::fromTheme(QStringLiteral("code-context"),
+                                        QIcon::fromTheme(QStringLiteral("accessories-text-editor")))
+                           .pixmap(kIconSize, kIconSize),
+                       title, parent);
     banner->setObjectName(QStringLiteral("banner"));
     banner->setFixedHeight(kBannerHeight);
-    banner->setAutoFillBackground(true);
-    QPalette palette = banner->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    banner->setPalette(palette);
-    auto* icon = new QLabel(banner);
-    icon->setPixmap(QIcon::fromTheme(QStringLiteral("code-context"),
-                                     QIcon::fromTheme(QStringLiteral("accessories-text-editor")))
-                        .pixmap(kIconSize, kIconSize));
-    auto* caption = new QLabel(title, banner);
-    QFont font = caption->font();
-    font.setBold(true);
-    caption->setFont(font);
-    auto* layout = new QHBoxLayout(banner);
-    layout->addWidget(icon);
-    layout->addWidget(caption, 1);
     return banner;
 }
 

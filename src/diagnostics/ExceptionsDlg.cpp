@@ -1,11 +1,11 @@
 #include "diagnostics/ExceptionsDlg.h"
 
 #include "core/diagnostics/ErrorReport.h"
+#include "ui/TitleBanner.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,24 +87,8 @@ TExceptionsDlg::TExceptionsDlg(QWidget* parent, const TErrorDetails& details)
 }
 
 QWidget* TExceptionsDlg::BuildHeader() {
-    auto* band = new QWidget(this);
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    band->setPalette(white);
-    auto* icon = new QLabel(band);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize));
-    auto* title =
-        new QLabel(QStringLiteral("В программе произошла непредвиденная ошибка..."), band);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(8, 2, 8, 2);
-    layout->addWidget(icon);
-    layout->addWidget(title, 1);
-    return band;
+    return NewTitleBanner(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize),
+                          QStringLiteral("В программе произошла непредвиденная ошибка..."), this);
 }
 
 QWidget* TExceptionsDlg::BuildDetails(const TErrorDetails& details) {

@@ -45,6 +45,10 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     m_marks = new MarkedLines(Editor);
     m_brackets = new BracketHighlight(Editor, owner.Syntax());
     m_link = new CtrlHoverLink(Editor, owner.Syntax());
+    // Once the editor has handled the release, which leaves the caret under the mouse.
+    connect(
+        m_link, &CtrlHoverLink::CtrlClicked, this, [this] { emit DefinitionRequested(this); },
+        Qt::QueuedConnection);
     ApplyOptions();
     // A new document is PHP until a file's name says otherwise.
     ApplyHighlighter(owner.Syntax(), *Editor, 0);

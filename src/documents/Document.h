@@ -126,6 +126,8 @@ signals:
     void StatusChanged(TDocument* document);
     // "(" typed after column 3: the call hint may open.
     void CallHintRequested(TDocument* document);
+    // Ctrl+click in the editor: go to the definition of the name at the caret.
+    void DefinitionRequested(TDocument* document);
     // Files dropped onto the editor from outside.
     void FilesDropped(const QStringList& paths);
     // The caption or modified mark of the tab changed.

@@ -299,6 +299,7 @@ void TDocuments::AttachEditor(TDocument& document) {
     connect(&document, &TDocument::TabChanged, this, &TDocuments::UpdateTab);
     connect(&document, &TDocument::StatusChanged, this, &TDocuments::StatusChanged);
     connect(&document, &TDocument::CallHintRequested, this, &TDocuments::CallHintRequested);
+    connect(&document, &TDocument::DefinitionRequested, this, &TDocuments::DefinitionRequested);
     connect(&document, &TDocument::FilesDropped, this, &TDocuments::FilesDropped);
     connect(&document, &TDocument::CodeChanged, this, &TDocuments::CodeChanged);
 }

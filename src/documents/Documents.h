@@ -103,6 +103,7 @@ signals:
     void CurrentChanged(TDocument* document);
     void StatusChanged(TDocument* document);
     void CallHintRequested(TDocument* document);
+    void DefinitionRequested(TDocument* document);
     void FilesDropped(const QStringList& paths);
     void LastDocumentClosed();
     // A document was made, empty and untitled; one is closing by the user's choice (saved or

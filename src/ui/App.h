@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LongWork.h"
+#include "core/codemodel/CodeNavigator.h"
 #include "core/codemodel/ReparseTrigger.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
@@ -79,6 +80,8 @@ public:
     // its file of the Patterns folder.
     std::unique_ptr<TAutoComplete> AutoComplete;
     std::unique_ptr<TAutoCorrect> AutoCorrect;
+    // The go to definition jumps, for going back and forward.
+    TCodeNavigator Navigator;
     // The code page tables of "CodePages".
     std::unique_ptr<TCodePages> CodePages;
     // Find or replace in files, a preview run or a code check going on in the background.

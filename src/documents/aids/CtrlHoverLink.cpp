@@ -96,6 +96,14 @@ bool CtrlHoverLink::eventFilter(QObject* watched, QEvent* event) {
                        mouse->modifiers().testFlag(Qt::ControlModifier));
         }
         break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_editor->viewport()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                mouse->modifiers().testFlag(Qt::ControlModifier))
+                emit CtrlClicked();
+        }
+        break;
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
             Hide();

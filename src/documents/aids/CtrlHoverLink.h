@@ -7,6 +7,8 @@ class TSyntax;
 
 // While Ctrl is held, the variable or identifier under the mouse looks like a link (underlined,
 // blue, hand cursor), inviting the Ctrl+click go to definition. Releasing Ctrl clears it.
+// Releasing the left button with Ctrl held, once the click has placed the caret, asks for the
+// jump.
 class CtrlHoverLink : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +24,9 @@ public:
     // The mouse moved to `at` (viewport coordinates) with Ctrl held or not.
     void MouseMoved(QPoint at, bool ctrl);
     void Hide();
+
+signals:
+    void CtrlClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
