@@ -5,7 +5,10 @@
 #include "app/MainForm.h"
 #include "codemodel/CodeAssist.h"
 #include "codemodel/CodeNavigation.h"
+#include "codemodel/CodeTemplatesWiring.h"
 #include "core/Clock.h"
+#include "core/codemodel/AutoComplete.h"
+#include "core/codemodel/AutoCorrect.h"
 #include "core/encoding/CodePages.h"
 #include "core/settings/Options.h"
 #include "core/snippets/ClipLibrary.h"
@@ -86,6 +89,12 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     app->ClipLibrary = std::make_unique<TClipLibrary>(app->HomePath(QStringLiteral("Patterns")));
     app->CodePages = std::make_unique<TCodePages>(app->HomePath(QStringLiteral("CodePages")),
                                                   CodePageNumber(app->Options->AnsiCodePage));
+    app->AutoComplete = std::make_unique<TAutoComplete>(
+        app->HomePath(QStringLiteral("Patterns/") + TAutoComplete::kFileName),
+        app->Options->AnsiCodePage);
+    app->AutoCorrect = std::make_unique<TAutoCorrect>(
+        app->HomePath(QStringLiteral("Patterns/") + TAutoCorrect::kFileName),
+        app->Options->AnsiCodePage);
 
     WireSettings(*app);
     WireShortCuts(*app);
@@ -107,6 +116,7 @@ std::unique_ptr<TApp> BuildApp(const TAppSetup& setup) {
     WireEncoding(*app);
     WirePrint(*app);
     WireSnippets(*app);
+    WireCodeTemplates(*app);
     // The last session's documents open first, so that a recovery copy of one restores over it.
     const auto reopen = WireOpenDocuments(*app, setup.CommandLineFile.isEmpty());
     const auto offerRecovery = WireRecovery(*app);

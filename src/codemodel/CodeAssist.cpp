@@ -1,10 +1,12 @@
 #include "codemodel/CodeAssist.h"
 
+#include "codemodel/AutoCorrector.h"
 #include "codemodel/CallHints.h"
 #include "codemodel/CodeCompletion.h"
 #include "codemodel/CodeInspector.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
+#include "codemodel/TemplateList.h"
 #include "core/codemodel/MethodHints.h"
 #include "core/settings/Options.h"
 #include "documents/Document.h"
@@ -28,11 +30,15 @@ TCodeAssist::TCodeAssist(TApp& app)
       m_inspector(new TCodeInspector(*app.Documents, app.CodeModel, app.Vocabulary, app.Reparse,
                                      app.Workbench.Window)),
       m_completion(std::make_unique<TCodeCompletion>(app.CodeModel, app.Vocabulary, *m_callHints)),
+      m_templates(std::make_unique<TTemplateList>(*app.AutoComplete)),
+      m_corrector(new TAutoCorrector(*app.AutoCorrect, this)),
       m_hover(new THoverHint([&documents = m_documents] { return documents.CurrentEditor(); },
                              *app.Syntax, app.Vocabulary, *m_callHints, this)) {
     setObjectName(QLatin1String(kName));
     app.Workbench.dpCode->SetContent(m_inspector);
     m_completion->DocumentName = [this] { return DocumentName(); };
+    // Enter, Tab and the end characters belong to an open list, not to the corrections.
+    m_corrector->KeysTaken = [this] { return m_completion->IsOpen() || m_templates->IsOpen(); };
     m_callHints->MethodSignature = [this, &model = app.CodeModel](const QString& text,
                                                                   qsizetype openParen) {
         return MethodCallSignature(model, text, openParen, DocumentName());
@@ -72,7 +78,10 @@ QString TCodeAssist::DocumentName() const {
 
 void TCodeAssist::CurrentChanged(TDocument* document) {
     m_callHints->Hide();
-    m_completion->Attach(document ? document->Editor : nullptr);
+    QsciScintilla* editor = document ? document->Editor : nullptr;
+    m_completion->Attach(editor);
+    m_templates->Attach(editor);
+    m_corrector->Attach(editor);
     if (document)
         m_callHints->Attach(*document->Editor);
 }

@@ -5,15 +5,18 @@
 
 class QsciScintilla;
 class TApp;
+class TAutoCorrector;
 class TCallHints;
 class TCodeCompletion;
 class TCodeInspector;
 class THoverHint;
+class TTemplateList;
 class TDocument;
 class TDocuments;
 
 // The PHP code aids of the main window: the code inspector panel with its re-parse cycle, the
-// code completion list, the call hint and the hover hint, wired to the document set.
+// code completion list, the code template list, the corrections while typing, the call hint and
+// the hover hint, wired to the document set.
 class TCodeAssist : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,7 @@ public:
 
     TCodeInspector* Inspector() const { return m_inspector; }
     TCodeCompletion& scpCode() const { return *m_completion; }
+    TTemplateList& scpCorrect() const { return *m_templates; }
     TCallHints& CallHints() const { return *m_callHints; }
     THoverHint& HoverHint() const { return *m_hover; }
 
@@ -43,6 +47,8 @@ private:
     TCodeInspector* m_inspector;
     // A window of its own, over the editor.
     std::unique_ptr<TCodeCompletion> m_completion;
+    std::unique_ptr<TTemplateList> m_templates;
+    TAutoCorrector* m_corrector;
     THoverHint* m_hover;
 };
 

@@ -9,8 +9,12 @@
 
 TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary& vocabulary,
                                  TCallHints& callHints)
-    : TCompletionProposal({kCodeTriggerChars, kCodeEndChars, QKeySequence(Qt::CTRL | Qt::Key_Space),
-                           12, kCodePairTriggerChars}),
+    : TCompletionProposal({kCodeTriggerChars,
+                           kCodeEndChars,
+                           QKeySequence(Qt::CTRL | Qt::Key_Space),
+                           12,
+                           kCodePairTriggerChars,
+                           {}}),
       m_model(model), m_vocabulary(vocabulary), m_callHints(callHints) {
     setObjectName(QStringLiteral("scpCode"));
     OnExecute = [this] { return scpCodeExecute(); };

@@ -67,7 +67,7 @@ QString TCompletionProposal::Token() const {
     const TEditorPositions positions(*m_editor);
     const TTextPosition caret = positions.Caret();
     const QString before = positions.Text({{caret.Line, 0}, caret});
-    return TokenBeforeCaret(before, before.size(), m_settings.EndChars);
+    return TokenBeforeCaret(before, before.size(), m_settings.EndChars + m_settings.TokenStops);
 }
 
 void TCompletionProposal::Execute() {
@@ -184,10 +184,14 @@ void TCompletionProposal::Choose(int row) {
     Close();
     TEditorPositions positions(*m_editor);
     const TTextPosition caret = positions.Caret();
+    // The choice and what follows it are undone as one step.
+    m_editor->beginUndoAction();
     positions.Select({{caret.Line, caret.Column - int(CharacterCount(Token()))}, caret});
     m_editor->replaceSelectedText(insert);
     if (OnAfterCodeCompletion)
         OnAfterCodeCompletion(insert);
+    if (m_editor)
+        m_editor->endUndoAction();
 }
 
 bool TCompletionProposal::eventFilter(QObject* watched, QEvent* event) {

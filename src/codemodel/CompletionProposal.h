@@ -32,6 +32,8 @@ public:
         int FirstColumnLetters = 12;
         // Characters that open the list when typed right after the same character.
         QString PairTriggerChars;
+        // Characters that end the token without choosing an entry when typed.
+        QString TokenStops;
     };
 
     explicit TCompletionProposal(const TSettings& settings);

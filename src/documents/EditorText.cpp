@@ -28,6 +28,17 @@ void SetEditorText(QsciScintilla& editor, const QString& text) {
     editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
 }
 
+QString EditorLineBreak(const QsciScintilla& editor) {
+    switch (editor.eolMode()) {
+    case QsciScintilla::EolUnix:
+        return QStringLiteral("\n");
+    case QsciScintilla::EolMac:
+        return QStringLiteral("\r");
+    default:
+        return QStringLiteral("\r\n");
+    }
+}
+
 TEditorPlaces::TEditorPlaces(QsciScintilla& editor)
     : m_editor(editor), m_caret(TEditorPositions(editor).Caret()) {
     m_topLine = m_editor.firstVisibleLine();

@@ -13,6 +13,8 @@ class QsciScintilla;
 QString EditorText(const QsciScintilla& editor);
 // Replaces the whole text, zero characters included, as one undoable step.
 void SetEditorText(QsciScintilla& editor, const QString& text);
+// The line break the editor puts at the end of a line: CR LF, LF or CR.
+QString EditorLineBreak(const QsciScintilla& editor);
 
 // The caret, the top line and the markers of every line (bookmarks, marked lines) of an editor
 // whose whole text is about to be replaced, put back afterwards on the lines that still exist.

@@ -2,6 +2,7 @@
 
 #include "core/editing/IndentedText.h"
 #include "core/editing/OutputStatements.h"
+#include "documents/EditorText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,17 +12,6 @@
 namespace {
 
 using Sci = QsciScintillaBase;
-
-QString LineBreak(const QsciScintilla* editor) {
-    switch (editor->eolMode()) {
-    case QsciScintilla::EolUnix:
-        return QStringLiteral("\n");
-    case QsciScintilla::EolMac:
-        return QStringLiteral("\r");
-    default:
-        return QStringLiteral("\r\n");
-    }
-}
 
 } // namespace
 
@@ -36,7 +26,7 @@ QString IndentedForInsert(const QsciScintilla* editor, const QString& text) {
     const long start = editor->hasSelectedText() ? editor->SendScintilla(Sci::SCI_GETSELECTIONSTART)
                                                  : editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
     const int column = int(editor->SendScintilla(Sci::SCI_GETCOLUMN, start));
-    return IndentFollowingLines(text, column, LineBreak(editor));
+    return IndentFollowingLines(text, column, EditorLineBreak(*editor));
 }
 
 void InsertIndented(QsciScintilla* editor, const QString& text) {

@@ -11,6 +11,8 @@
 
 class QComboBox;
 class QMainWindow;
+class TAutoComplete;
+class TAutoCorrect;
 class TClock;
 class TClipLibrary;
 class TCodePages;
@@ -74,6 +76,10 @@ public:
     TPHPDefinition CodeModel;
     TVocabulary Vocabulary;
     TReparseTrigger Reparse;
+    // The code templates of "~" and Ctrl+J and the corrections made while typing, each kept in
+    // its file of the Patterns folder.
+    std::unique_ptr<TAutoComplete> AutoComplete;
+    std::unique_ptr<TAutoCorrect> AutoCorrect;
     // The go to definition jumps, for going back and forward.
     TCodeNavigator Navigator;
     // The code page tables of "CodePages".
