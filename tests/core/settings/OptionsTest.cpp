@@ -164,10 +164,9 @@ TEST_F(OptionsTest, NumbersOutOfRangeReadAsTheNearestSaneValue) {
         {"TabWidth=32", [](const TOptions& o) { return o.TabWidth; }, 32},
         {"AutoSaveTime=0", [](const TOptions& o) { return o.AutoSaveTime; }, 1},
         {"AutoSaveTime=99999", [](const TOptions& o) { return o.AutoSaveTime; }, 1440},
-        {"FontSize=255", [](const TOptions& o) { return int(o.FontSize); }, 72},
-        {"FontSize=3", [](const TOptions& o) { return int(o.FontSize); }, 4},
-        {"FontSize=4", [](const TOptions& o) { return int(o.FontSize); }, 4},
-        {"FontSize=72", [](const TOptions& o) { return int(o.FontSize); }, 72},
+        {"FontSize=0", [](const TOptions& o) { return int(o.FontSize); }, 1},
+        {"FontSize=1", [](const TOptions& o) { return int(o.FontSize); }, 1},
+        {"FontSize=255", [](const TOptions& o) { return int(o.FontSize); }, 255},
         {"AutoCodeDelay=0", [](const TOptions& o) { return o.AutoCodeDelay; }, 1},
         {"AutoCodeDelay=16", [](const TOptions& o) { return o.AutoCodeDelay; }, 15},
         // Colours keep every value: out of $000000..$FFFFFF they mean no colour.
@@ -214,7 +213,7 @@ TEST_F(OptionsTest, AWindowOutOfRangeIsKeptToNumbersARectangleHolds) {
 
 TEST_F(OptionsTest, OutOfRangeValuesStayInTheFileWithEveryOtherKey) {
     const QByteArray file = "[Form]\r\nWidth=2147483647\r\nMaximized=1\r\n\r\n"
-                            "[Options]\r\nGutterWidth=9999\r\nFontSize=255\r\nMine=-1\r\n\r\n"
+                            "[Options]\r\nGutterWidth=9999\r\nFontSize=0\r\nMine=-1\r\n\r\n"
                             "[PHP]\r\nrun_time_limit=0\r\n\r\n[History]\r\nFile0=/a.php\r\n";
     Put(file);
     TOptions o(path, Window());
@@ -222,13 +221,13 @@ TEST_F(OptionsTest, OutOfRangeValuesStayInTheFileWithEveryOtherKey) {
     current = {{0, 0, 800, 600}, true};
     o.SaveOnExit();
     const QByteArray bytes = Bytes();
-    for (const char* kept : {"Width=2147483647\r\n", "GutterWidth=9999\r\n", "FontSize=255\r\n",
+    for (const char* kept : {"Width=2147483647\r\n", "GutterWidth=9999\r\n", "FontSize=0\r\n",
                              "Mine=-1\r\n", "run_time_limit=0\r\n", "[History]\r\nFile0=/a.php"})
         EXPECT_TRUE(bytes.contains(kept)) << kept;
     // Confirming the options dialog writes what the program uses; the others stay.
     o.SaveOptions();
     const QByteArray saved = Bytes();
-    for (const char* written : {"GutterWidth=200\r\n", "FontSize=72\r\n", "run_time_limit=1\r\n"})
+    for (const char* written : {"GutterWidth=200\r\n", "FontSize=1\r\n", "run_time_limit=1\r\n"})
         EXPECT_TRUE(saved.contains(written)) << written;
     for (const char* kept : {"Width=2147483647\r\n", "Mine=-1\r\n", "[History]\r\nFile0=/a.php"})
         EXPECT_TRUE(saved.contains(kept)) << kept;

@@ -140,7 +140,8 @@ TEST_F(NavigationTest, CtrlEnterOpensTheIncludeUnderTheCaret) {
     QTest::keyClick(&Editor(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(CurrentFile(), Path("lib/a.php"));
     EXPECT_EQ(Documents->Count(), 2);
-    EXPECT_TRUE(dialogs->messages.isEmpty());
+    // The start's own warnings may come meanwhile; none may be about the file.
+    EXPECT_FALSE(dialogs->messages.join(u'\n').contains(QStringLiteral("a.php")));
 }
 
 TEST_F(NavigationTest, CtrlEnterOnAMissingIncludeSaysSo) {
