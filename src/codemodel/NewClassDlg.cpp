@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kBannerHeight = 45;
-constexpr QSize kBannerIconSize(32, 32);
 constexpr QSize kMemoSize(200, 150);
 
 QGroupBox* MemoGroup(const QString& caption, QPlainTextEdit* memo, QWidget* parent) {
@@ -82,8 +81,9 @@ TNewClassDlg::TNewClassDlg(QWidget* parent, const TPHPDefinition& model)
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* banner = NewTitleBanner(ImgParse()[ckClass].scaled(kBannerIconSize),
-                                     QStringLiteral("Создание нового класса..."), this);
+    QWidget* banner =
+        NewTitleBanner(ImgParse()[ckClass].scaled(kTitleBannerIconSize, kTitleBannerIconSize),
+                       QStringLiteral("Создание нового класса..."), this);
     banner->setFixedHeight(kBannerHeight);
     layout->addWidget(banner);
     layout->addLayout(body, 1);

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kBannerHeight = 45;
-constexpr int kIconSize = 32;
 constexpr int kFirstColumnWidth = 100;
 constexpr int kSecondColumnWidth = 90;
 // How far the list scrolls down after an entry is added, so the new last row shows.
@@ -44,7 +43,7 @@ QWidget* Banner(const QString& title, QWidget* parent) {
     QWidget* banner =
         NewTitleBanner(QIcon::fromTheme(QStringLiteral("code-context"),
                                         QIcon::fromTheme(QStringLiteral("accessories-text-editor")))
-                           .pixmap(kIconSize, kIconSize),
+                           .pixmap(kTitleBannerIconSize),
                        title, parent);
     banner->setObjectName(QStringLiteral("banner"));
     banner->setFixedHeight(kBannerHeight);

@@ -18,9 +18,10 @@ void TDiskWatch::Watch(const QStringList& files) {
         wanted.insert(file);
         wanted.insert(QFileInfo(file).absolutePath());
     }
-    const QStringList watched = Watched();
+    const QStringList watchedList = Watched();
+    const QSet<QString> watched(watchedList.begin(), watchedList.end());
     QStringList gone;
-    for (const QString& path : watched)
+    for (const QString& path : watchedList)
         if (!wanted.contains(path))
             gone << path;
     if (!gone.isEmpty())

@@ -1,5 +1,6 @@
 #include "documents/EditorText.h"
 
+#include "core/text/LineBreaks.h"
 #include "documents/EditorPositions.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -31,11 +32,11 @@ void SetEditorText(QsciScintilla& editor, const QString& text) {
 QString EditorLineBreak(const QsciScintilla& editor) {
     switch (editor.eolMode()) {
     case QsciScintilla::EolUnix:
-        return QStringLiteral("\n");
+        return LineBreakText(LineBreak::Lf);
     case QsciScintilla::EolMac:
-        return QStringLiteral("\r");
+        return LineBreakText(LineBreak::Cr);
     default:
-        return QStringLiteral("\r\n");
+        return LineBreakText(LineBreak::CrLf);
     }
 }
 

@@ -17,15 +17,8 @@
 
 namespace {
 
-// The line breaks of new documents: the setting's name and the caption of each.
-struct LineBreakChoice {
-    LineBreak Value;
-    const char* Setting;
-    const char* Caption;
-};
-constexpr LineBreakChoice kLineBreaks[] = {{LineBreak::Lf, "LF", "LF (Linux)"},
-                                           {LineBreak::CrLf, "CRLF", "CR LF (Windows)"},
-                                           {LineBreak::Cr, "CR", "CR (Mac OS 9)"}};
+// The captions of the line breaks of new documents, in the order of LineBreak.
+constexpr const char* kLineBreakCaptions[] = {"LF (Linux)", "CR LF (Windows)", "CR (Mac OS 9)"};
 
 } // namespace
 
@@ -79,8 +72,8 @@ TEditorPage::TEditorPage(TOptions& options, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Автоматическое закрытие:"), misc), 1, 0, 1, 2);
     grid->addLayout(closing, 2, 0, 1, 2);
     cmbLineBreak = new QComboBox(misc);
-    for (const LineBreakChoice& choice : kLineBreaks)
-        cmbLineBreak->addItem(QString::fromLatin1(choice.Caption));
+    for (const char* caption : kLineBreakCaptions)
+        cmbLineBreak->addItem(QString::fromLatin1(caption));
     grid->addWidget(
         OptionsLabel(QStringLiteral("Перевод строки новых документов:"), cmbLineBreak, misc), 3, 0);
     grid->addWidget(cmbLineBreak, 3, 1);
@@ -133,10 +126,7 @@ void TEditorPage::Fill() {
         cbAutoClose[i]->setChecked(o.AutoClose[i]);
     cbFont->setCurrentFont(QFont(InstalledFontFamily(o.FontName)));
     seFontSize->setValue(o.FontSize);
-    const LineBreak lineBreak = LineBreakFromSetting(o.LineBreak);
-    for (int i = 0; i < int(std::size(kLineBreaks)); ++i)
-        if (kLineBreaks[i].Value == lineBreak)
-            cmbLineBreak->setCurrentIndex(i);
+    cmbLineBreak->setCurrentIndex(int(LineBreakFromSetting(o.LineBreak)));
     UpdateEnabled();
 }
 
@@ -158,6 +148,5 @@ void TEditorPage::Store() {
         o.AutoClose[i] = cbAutoClose[i]->isChecked();
     o.FontName = cbFont->currentFont().family();
     o.FontSize = quint8(seFontSize->value());
-    o.LineBreak =
-        QString::fromLatin1(kLineBreaks[std::max(0, cmbLineBreak->currentIndex())].Setting);
+    o.LineBreak = LineBreakSetting(LineBreak(std::max(0, cmbLineBreak->currentIndex())));
 }

@@ -33,8 +33,9 @@ THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent), m_shortCut(kNoSho
 }
 
 void THotKeyEdit::SetShortCut(QKeyCombination shortCut) {
-    m_shortCut = ShortCutToText(shortCut).isEmpty() ? kNoShortCut : shortCut;
-    setText(ShortCutToText(m_shortCut));
+    const QString text = ShortCutToText(shortCut);
+    m_shortCut = text.isEmpty() ? kNoShortCut : shortCut;
+    setText(text);
 }
 
 bool THotKeyEdit::event(QEvent* event) {

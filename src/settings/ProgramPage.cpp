@@ -150,15 +150,17 @@ void TProgramPage::RemoveAssociation() {
 }
 
 void TProgramPage::Store() {
-    const WaitCursor wait;
     const QStringList listed = Associations();
     QStringList refused;
-    for (const QString& extension : listed)
-        if (!m_defaultsAtFill.contains(extension) && !m_associations.SetDefault(extension))
-            refused << extension;
-    for (const QString& extension : m_defaultsAtFill)
-        if (!listed.contains(extension))
-            m_associations.RemoveDefault(extension);
+    {
+        const WaitCursor wait;
+        for (const QString& extension : listed)
+            if (!m_defaultsAtFill.contains(extension) && !m_associations.SetDefault(extension))
+                refused << extension;
+        for (const QString& extension : m_defaultsAtFill)
+            if (!listed.contains(extension))
+                m_associations.RemoveDefault(extension);
+    }
     m_defaultsAtFill = listed;
     for (const QString& extension : refused)
         m_defaultsAtFill.removeAll(extension);

@@ -164,14 +164,16 @@ void TSyntaxPage::sePreviewStatusChange() {
         cbAttr->setCurrentIndex(attribute);
 }
 
-void TSyntaxPage::Store() {
+void TSyntaxPage::ForEachEditedScheme(void (TSyntax::*action)(int)) {
     for (int i = 0; i < DocumentTypeCount; ++i)
         if (m_syntax.SchemeLoaded[size_t(i)] && m_syntax.Highlighter(i)->Tag)
-            m_syntax.SaveScheme(i);
+            (m_syntax.*action)(i);
+}
+
+void TSyntaxPage::Store() {
+    ForEachEditedScheme(&TSyntax::SaveScheme);
 }
 
 void TSyntaxPage::RevertChanges() {
-    for (int i = 0; i < DocumentTypeCount; ++i)
-        if (m_syntax.SchemeLoaded[size_t(i)] && m_syntax.Highlighter(i)->Tag)
-            m_syntax.RevertScheme(i);
+    ForEachEditedScheme(&TSyntax::RevertScheme);
 }

@@ -40,6 +40,8 @@ public:
     int CurrentAttribute = -1;
 
 private:
+    // Runs `action` for every scheme this dialog has changed.
+    void ForEachEditedScheme(void (TSyntax::*action)(int));
     void cbSyntaxChange();
     void cbAttrChange();
     void cbBoldClick();

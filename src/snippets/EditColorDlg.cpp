@@ -4,6 +4,7 @@
 #include "snippets/CellGrid.h"
 #include "snippets/ColorCells.h"
 #include "ui/Dialogs.h"
+#include "ui/TitleBanner.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -14,21 +15,6 @@
 namespace {
 
 const QString kPaletteFilter = QStringLiteral("Файлы палитры (*.pal)");
-
-QLabel* HeadingBand(QWidget* parent) {
-    auto* band = new QLabel(QStringLiteral("Редактирование палитры..."), parent);
-    band->setObjectName(QStringLiteral("lbTitle"));
-    QFont font = band->font();
-    font.setBold(true);
-    band->setFont(font);
-    band->setAutoFillBackground(true);
-    QPalette colors = band->palette();
-    colors.setColor(QPalette::Window, Qt::white);
-    colors.setColor(QPalette::WindowText, Qt::black);
-    band->setPalette(colors);
-    band->setContentsMargins(12, 10, 12, 10);
-    return band;
-}
 
 } // namespace
 
@@ -57,7 +43,7 @@ TEditColorDlg::TEditColorDlg(TColorPalette& palettes, QWidget* parent)
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(HeadingBand(this));
+    layout->addWidget(NewTitleBanner({}, QStringLiteral("Редактирование палитры..."), this));
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -25,8 +25,7 @@ public:
 
     void Open(const QString& fileName) {
         const QPointer<TDocument> earlier = m_made.value(fileName);
-        if (earlier && m_documents.Items.contains(earlier.data()) && !earlier->HasFile &&
-            !earlier->Modified()) {
+        if (earlier && !earlier->HasFile && !earlier->Modified()) {
             earlier->Activate();
             return;
         }

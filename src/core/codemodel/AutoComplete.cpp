@@ -47,13 +47,6 @@ TAutoComplete::TAutoComplete(QString path, QString ansiCodePage)
     : m_path(std::move(path)), m_ansiCodePage(std::move(ansiCodePage)),
       m_templates(Parse(ReadPatternLines(m_path, m_ansiCodePage))) {}
 
-QStringList TAutoComplete::Names() const {
-    QStringList names;
-    for (const TCodeTemplate& item : m_templates)
-        names << item.Name;
-    return names;
-}
-
 void TAutoComplete::Publish(const QList<TCodeTemplate>& templates) {
     WritePatternLines(m_path, Lines(templates), m_ansiCodePage);
     m_templates = templates;

@@ -37,7 +37,6 @@ public:
     TAutoComplete(QString path, QString ansiCodePage);
 
     const QList<TCodeTemplate>& Templates() const { return m_templates; }
-    QStringList Names() const;
 
     // Writes `templates` to the file and then takes them as the list. Throws FileWriteError when
     // the write is refused, keeping the list as it was.

@@ -39,16 +39,17 @@ std::optional<TCorrection> TAutoCorrect::Correct(const QString& before) const {
         --start;
     const QStringView word = QStringView(before).sliced(start);
     for (const QString& item : m_items) {
-        if (!item.contains(kSeparator))
+        const qsizetype separator = item.indexOf(kSeparator);
+        if (separator <= 0)
             continue;
-        const QString original = Original(item);
-        if (original.isEmpty() || !word.endsWith(original, Qt::CaseInsensitive))
+        const QStringView original = QStringView(item).first(separator);
+        if (!word.endsWith(original, Qt::CaseInsensitive))
             continue;
         const QStringView typed = word.last(original.size());
         const qsizetype at = word.size() - original.size();
         if (at > 0 && ContinuesName(word[at - 1]) && ContinuesName(original[0]))
             continue;
-        const QString text = WithCaseOf(typed.toString(), Replacement(item));
+        const QString text = WithCaseOf(typed.toString(), item.mid(separator + 1));
         if (text == typed)
             return std::nullopt;
         return TCorrection{original.size(), text};

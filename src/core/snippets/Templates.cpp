@@ -32,11 +32,12 @@ TTemplates::TTemplates(QString iniPath, const QString& shippedFolder)
                 Add(file.completeBaseName(), file.absoluteFilePath());
         return;
     }
-    const IniFile ini(m_iniPath);
-    const QStringList names = ini.ReadSection(kTemplates);
-    const QStringList files = ini.ReadSectionValues(kTemplates);
-    for (qsizetype i = 0; i < names.size() && i < files.size(); ++i)
-        Add(names[i], files[i]);
+    IniFile(m_iniPath).Read([this](const IniFile& ini) {
+        const QStringList names = ini.ReadSection(kTemplates);
+        const QStringList files = ini.ReadSectionValues(kTemplates);
+        for (qsizetype i = 0; i < names.size() && i < files.size(); ++i)
+            Add(names[i], files[i]);
+    });
 }
 
 int TTemplates::Add(const QString& name, const QString& fileName) {

@@ -70,6 +70,18 @@ LineBreak LineBreakFromSetting(const QString& value) {
     return LineBreak::Lf;
 }
 
+QString LineBreakSetting(LineBreak lineBreak) {
+    switch (lineBreak) {
+    case LineBreak::CrLf:
+        return QStringLiteral("CRLF");
+    case LineBreak::Cr:
+        return QStringLiteral("CR");
+    case LineBreak::Lf:
+        break;
+    }
+    return QStringLiteral("LF");
+}
+
 QString JoinLines(const QStringList& lines, LineBreak lineBreak) {
     const QString end = LineBreakText(lineBreak);
     QString text;

@@ -29,6 +29,8 @@ LineBreakCounts CountLineBreaks(QByteArrayView bytes);
 QString LineBreakText(LineBreak lineBreak);
 // The setting's value "LF", "CRLF" or "CR" (any case); anything else gives LF.
 LineBreak LineBreakFromSetting(const QString& value);
+// The setting's name of a line break: "LF", "CRLF" or "CR".
+QString LineBreakSetting(LineBreak lineBreak);
 
 // Every line, the last one included, followed by `lineBreak`.
 QString JoinLines(const QStringList& lines, LineBreak lineBreak);
