@@ -17,8 +17,7 @@ QString Seconds(int tenths) {
 
 } // namespace
 
-TCodePage::TCodePage(TOptions& options, QWidget* parent)
-    : TOptionsPage(parent), m_options(options) {
+TCodePage::TCodePage(TOptions& options, QWidget* parent) : TOptionsPage(parent) {
     QGridLayout* grid = nullptr;
     QGroupBox* automation = OptionsGroup(QStringLiteral("Автоматизация"), grid, this);
     cbCodeParams = new QCheckBox(QStringLiteral("Параметры кода"), automation);
@@ -46,6 +45,9 @@ TCodePage::TCodePage(TOptions& options, QWidget* parent)
     connect(tbDelay, &QSlider::valueChanged, this, &TCodePage::ShowDelay);
     connect(cbCodeParams, &QCheckBox::toggled, tbDelay, &QWidget::setEnabled);
     ShowDelay();
+
+    m_bindings.Bind(cbCodeParams, options.AutoCodeHints);
+    m_bindings.Bind(tbDelay, options.AutoCodeDelay);
 }
 
 void TCodePage::ShowDelay() {
@@ -53,12 +55,10 @@ void TCodePage::ShowDelay() {
 }
 
 void TCodePage::Fill() {
-    cbCodeParams->setChecked(m_options.AutoCodeHints);
-    tbDelay->setEnabled(m_options.AutoCodeHints);
-    tbDelay->setValue(m_options.AutoCodeDelay);
+    m_bindings.Fill();
+    tbDelay->setEnabled(cbCodeParams->isChecked());
 }
 
 void TCodePage::Store() {
-    m_options.AutoCodeHints = cbCodeParams->isChecked();
-    m_options.AutoCodeDelay = tbDelay->value();
+    m_bindings.Store();
 }

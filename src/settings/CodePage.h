@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OptionsPage.h"
+#include "settings/SettingBindings.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,5 +25,5 @@ public:
 private:
     void ShowDelay();
 
-    TOptions& m_options;
+    TSettingBindings m_bindings;
 };

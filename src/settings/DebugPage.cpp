@@ -90,6 +90,16 @@ TDebugPage::TDebugPage(TOptions& options, QWidget* parent)
         if (checked)
             edLocalServerPath->setFocus();
     });
+
+    TPHP& settings = options.PHP;
+    m_bindings.Bind(edInterpreter, settings.Interpreter);
+    m_bindings.Bind(cbSettingsUse, settings.UseSettings);
+    m_bindings.Bind(edPHPSettings, settings.SettingsFile);
+    m_bindings.Bind(cbLocalServerUse, settings.UseLocalServer);
+    m_bindings.Bind(edLocalServerPath, settings.LocalServerPath);
+    m_bindings.Bind(cmbLocalServerPort, settings.LocalServerPort);
+    m_bindings.Bind(seRunTimeLimit, settings.RunTimeLimit);
+    m_bindings.Bind(seOutputLimit, settings.OutputLimit);
 }
 
 void TDebugPage::UpdateEnabled() {
@@ -99,30 +109,14 @@ void TDebugPage::UpdateEnabled() {
 }
 
 void TDebugPage::Fill() {
-    const TPHP& php = m_options.PHP;
-    edInterpreter->SetText(php.Interpreter);
-    const QString onPath = ChooseInterpreter(QString(), php.UseCgi).Path;
+    const QString onPath = ChooseInterpreter(QString(), m_options.PHP.UseCgi).Path;
     lbEmptyInterpreter->setText(
         onPath.isEmpty() ? QStringLiteral("Если поле пустое: PHP не найден в PATH")
                          : QStringLiteral("Если поле пустое, запускается %1").arg(onPath));
-    cbSettingsUse->setChecked(php.UseSettings);
-    edPHPSettings->SetText(php.SettingsFile);
-    cbLocalServerUse->setChecked(php.UseLocalServer);
-    edLocalServerPath->SetText(php.LocalServerPath);
-    cmbLocalServerPort->setCurrentText(php.LocalServerPort);
-    seRunTimeLimit->setValue(php.RunTimeLimit);
-    seOutputLimit->setValue(php.OutputLimit);
+    m_bindings.Fill();
     UpdateEnabled();
 }
 
 void TDebugPage::Store() {
-    TPHP& php = m_options.PHP;
-    php.Interpreter = edInterpreter->Text();
-    php.UseSettings = cbSettingsUse->isChecked();
-    php.SettingsFile = edPHPSettings->Text();
-    php.UseLocalServer = cbLocalServerUse->isChecked();
-    php.LocalServerPath = edLocalServerPath->Text();
-    php.LocalServerPort = cmbLocalServerPort->currentText();
-    php.RunTimeLimit = seRunTimeLimit->value();
-    php.OutputLimit = seOutputLimit->value();
+    m_bindings.Store();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OptionsPage.h"
+#include "settings/SettingBindings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,5 +33,6 @@ public:
 private:
     void UpdateEnabled();
 
-    TOptions& m_options;
+    const TOptions& m_options;
+    TSettingBindings m_bindings;
 };

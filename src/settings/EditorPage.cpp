@@ -22,8 +22,7 @@ constexpr const char* kLineBreakCaptions[] = {"LF (Linux)", "CR LF (Windows)", "
 
 } // namespace
 
-TEditorPage::TEditorPage(TOptions& options, QWidget* parent)
-    : TOptionsPage(parent), m_options(options) {
+TEditorPage::TEditorPage(TOptions& options, QWidget* parent) : TOptionsPage(parent) {
     QGridLayout* grid = nullptr;
 
     QGroupBox* editor = OptionsGroup(QStringLiteral("Редактор"), grid, this);
@@ -97,6 +96,7 @@ TEditorPage::TEditorPage(TOptions& options, QWidget* parent)
 
     for (QCheckBox* box : {cbLineColor, cbMargin, cbGutter, cbSpacesInTabs})
         connect(box, &QCheckBox::toggled, this, &TEditorPage::UpdateEnabled);
+    BindSettings(options);
 }
 
 void TEditorPage::UpdateEnabled() {
@@ -109,44 +109,36 @@ void TEditorPage::UpdateEnabled() {
 }
 
 void TEditorPage::Fill() {
-    const TOptions& o = m_options;
-    cbGroupUndo->setChecked(o.GroupUndo);
-    seUndo->setValue(o.MaxUndo);
-    cbBracket->setChecked(o.Bracket);
-    cbLineColor->setChecked(o.ShowLineColor);
-    ceLineColor->SetColor(o.ActiveLineColor);
-    cbMargin->setChecked(o.GutterVisible);
-    seGutterWidth->setValue(o.GutterWidth);
-    cbLineNumber->setChecked(o.ShowNumber);
-    cbGutter->setChecked(o.RightEdgeVisible);
-    seMarginPos->setValue(o.RightEdge);
-    cbSpacesInTabs->setChecked(o.SpacesInTabs);
-    seTabWidth->setValue(o.TabWidth);
-    for (int i = 0; i < int(cbAutoClose.size()); ++i)
-        cbAutoClose[i]->setChecked(o.AutoClose[i]);
-    cbFont->setCurrentFont(QFont(InstalledFontFamily(o.FontName)));
-    seFontSize->setValue(o.FontSize);
-    cmbLineBreak->setCurrentIndex(int(LineBreakFromSetting(o.LineBreak)));
+    m_bindings.Fill();
     UpdateEnabled();
 }
 
 void TEditorPage::Store() {
-    TOptions& o = m_options;
-    o.GroupUndo = cbGroupUndo->isChecked();
-    o.MaxUndo = seUndo->value();
-    o.Bracket = cbBracket->isChecked();
-    o.ShowLineColor = cbLineColor->isChecked();
-    o.ActiveLineColor = ceLineColor->Color();
-    o.GutterVisible = cbMargin->isChecked();
-    o.GutterWidth = seGutterWidth->value();
-    o.ShowNumber = cbLineNumber->isChecked();
-    o.RightEdgeVisible = cbGutter->isChecked();
-    o.RightEdge = seMarginPos->value();
-    o.SpacesInTabs = cbSpacesInTabs->isChecked();
-    o.TabWidth = seTabWidth->value();
-    for (int i = 0; i < int(cbAutoClose.size()); ++i)
-        o.AutoClose[i] = cbAutoClose[i]->isChecked();
-    o.FontName = cbFont->currentFont().family();
-    o.FontSize = quint8(seFontSize->value());
-    o.LineBreak = LineBreakSetting(LineBreak(std::max(0, cmbLineBreak->currentIndex())));
+    m_bindings.Store();
+}
+
+void TEditorPage::BindSettings(TOptions& o) {
+    m_bindings.Bind(cbGroupUndo, o.GroupUndo);
+    m_bindings.Bind(seUndo, o.MaxUndo);
+    m_bindings.Bind(cbBracket, o.Bracket);
+    m_bindings.Bind(cbLineColor, o.ShowLineColor);
+    m_bindings.Bind(ceLineColor, o.ActiveLineColor);
+    m_bindings.Bind(cbMargin, o.GutterVisible);
+    m_bindings.Bind(seGutterWidth, o.GutterWidth);
+    m_bindings.Bind(cbLineNumber, o.ShowNumber);
+    m_bindings.Bind(cbGutter, o.RightEdgeVisible);
+    m_bindings.Bind(seMarginPos, o.RightEdge);
+    m_bindings.Bind(cbSpacesInTabs, o.SpacesInTabs);
+    m_bindings.Bind(seTabWidth, o.TabWidth);
+    for (size_t i = 0; i < cbAutoClose.size(); ++i)
+        m_bindings.Bind(cbAutoClose[i], o.AutoClose[i]);
+    m_bindings.Bind([this, &o] { cbFont->setCurrentFont(QFont(InstalledFontFamily(o.FontName))); },
+                    [this, &o] { o.FontName = cbFont->currentFont().family(); });
+    m_bindings.Bind([this, &o] { seFontSize->setValue(o.FontSize); },
+                    [this, &o] { o.FontSize = quint8(seFontSize->value()); });
+    m_bindings.Bind(
+        [this, &o] { cmbLineBreak->setCurrentIndex(int(LineBreakFromSetting(o.LineBreak))); },
+        [this, &o] {
+            o.LineBreak = LineBreakSetting(LineBreak(std::max(0, cmbLineBreak->currentIndex())));
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OptionsPage.h"
+#include "settings/SettingBindings.h"
 
 #include <array>
 
@@ -41,7 +42,8 @@ public:
     QComboBox* cmbLineBreak;
 
 private:
+    void BindSettings(TOptions& o);
     void UpdateEnabled();
 
-    TOptions& m_options;
+    TSettingBindings m_bindings;
 };

@@ -7,21 +7,25 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
-THelpPage::THelpPage(TOptions& options, QWidget* parent)
-    : TOptionsPage(parent), m_options(options) {
+THelpPage::THelpPage(TOptions& options, QWidget* parent) : TOptionsPage(parent) {
     QGridLayout* grid = nullptr;
     QGroupBox* files = OptionsGroup(QStringLiteral("Документация:"), grid, this);
     edPHP = new TPathBox(TPathBox::Kind::File, {}, files);
     edHTM = new TPathBox(TPathBox::Kind::File, {}, files);
     edCSS = new TPathBox(TPathBox::Kind::File, {}, files);
     edSQL = new TPathBox(TPathBox::Kind::File, {}, files);
-    const std::pair<const char*, TPathBox*> rows[] = {
-        {"PHP:", edPHP}, {"HTML:", edHTM}, {"CSS:", edCSS}, {"SQL:", edSQL}};
+    THelp& help = options.Help;
+    const std::tuple<const char*, TPathBox*, QString&> rows[] = {{"PHP:", edPHP, help.PHPHelp},
+                                                                 {"HTML:", edHTM, help.HTMHelp},
+                                                                 {"CSS:", edCSS, help.CSSHelp},
+                                                                 {"SQL:", edSQL, help.SQLHelp}};
     int row = 0;
-    for (const auto& [caption, box] : rows) {
+    for (const auto& [caption, box, setting] : rows) {
         grid->addWidget(OptionsLabel(QString::fromLatin1(caption), box, files), row, 0);
         grid->addWidget(box, row++, 1);
+        m_bindings.Bind(box, setting);
     }
     grid->setColumnStretch(1, 1);
 
@@ -39,15 +43,9 @@ THelpPage::THelpPage(TOptions& options, QWidget* parent)
 }
 
 void THelpPage::Fill() {
-    edPHP->SetText(m_options.Help.PHPHelp);
-    edHTM->SetText(m_options.Help.HTMHelp);
-    edCSS->SetText(m_options.Help.CSSHelp);
-    edSQL->SetText(m_options.Help.SQLHelp);
+    m_bindings.Fill();
 }
 
 void THelpPage::Store() {
-    m_options.Help.PHPHelp = edPHP->Text();
-    m_options.Help.HTMHelp = edHTM->Text();
-    m_options.Help.CSSHelp = edCSS->Text();
-    m_options.Help.SQLHelp = edSQL->Text();
+    m_bindings.Store();
 }

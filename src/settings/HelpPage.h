@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OptionsPage.h"
+#include "settings/SettingBindings.h"
 
 class TOptions;
 class TPathBox;
@@ -20,5 +21,5 @@ public:
     TPathBox* edSQL;
 
 private:
-    TOptions& m_options;
+    TSettingBindings m_bindings;
 };

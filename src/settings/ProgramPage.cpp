@@ -93,6 +93,17 @@ TProgramPage::TProgramPage(TOptions& options, TDesktopAssociations& associations
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(rbThisDir), static_cast<QAbstractButton*>(cbAutoSave)})
         connect(button, &QAbstractButton::toggled, this, &TProgramPage::UpdateEnabled);
+
+    m_bindings.Bind(
+        [this, &options] {
+            (options.MyComputerLastFolder ? rbLastDir : rbThisDir)->setChecked(true);
+        },
+        [this, &options] { options.MyComputerLastFolder = rbLastDir->isChecked(); });
+    m_bindings.Bind(edDirMyComp, options.MyComputerFolder);
+    m_bindings.Bind(cbNewDocument, options.NewDocument);
+    m_bindings.Bind(cbReopenDocuments, options.ReopenDocuments);
+    m_bindings.Bind(cbAutoSave, options.AutoSave);
+    m_bindings.Bind(seAutoSaveTime, options.AutoSaveTime);
 }
 
 void TProgramPage::UpdateEnabled() {
@@ -107,12 +118,7 @@ void TProgramPage::Fill() {
         if (m_associations.IsDefault(extension))
             m_defaultsAtFill << extension;
     clbAssociations->addItems(m_defaultsAtFill);
-    (m_options.MyComputerLastFolder ? rbLastDir : rbThisDir)->setChecked(true);
-    edDirMyComp->SetText(m_options.MyComputerFolder);
-    cbNewDocument->setChecked(m_options.NewDocument);
-    cbReopenDocuments->setChecked(m_options.ReopenDocuments);
-    cbAutoSave->setChecked(m_options.AutoSave);
-    seAutoSaveTime->setValue(m_options.AutoSaveTime);
+    m_bindings.Fill();
     UpdateEnabled();
 }
 
@@ -165,12 +171,7 @@ void TProgramPage::Store() {
     for (const QString& extension : refused)
         m_defaultsAtFill.removeAll(extension);
     m_options.Associations = listed.join(u',');
-    m_options.MyComputerLastFolder = rbLastDir->isChecked();
-    m_options.MyComputerFolder = edDirMyComp->Text();
-    m_options.NewDocument = cbNewDocument->isChecked();
-    m_options.ReopenDocuments = cbReopenDocuments->isChecked();
-    m_options.AutoSave = cbAutoSave->isChecked();
-    m_options.AutoSaveTime = seAutoSaveTime->value();
+    m_bindings.Store();
     if (!refused.isEmpty())
         CurrentDialogs().Warning(
             window(), QStringLiteral("Рабочий стол не принял программу для расширений: %1\t")

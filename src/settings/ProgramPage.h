@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/OptionsPage.h"
+#include "settings/SettingBindings.h"
 
 #include <QStringList>
 
@@ -49,5 +50,6 @@ private:
 
     TOptions& m_options;
     TDesktopAssociations& m_associations;
+    TSettingBindings m_bindings;
     QStringList m_defaultsAtFill; // the extensions this program was the default of
 };
