@@ -12,10 +12,12 @@ constexpr int kColorCellSide = 14;
 
 TCellGrid* NewColorGrid(std::function<TPaletteColor(int column, int row)> colorAt,
                         QWidget* parent) {
-    constexpr int columns = TPaletteColors::kColumns;
-    const auto color = [colorAt](int index) { return colorAt(index % columns, index / columns); };
+    const auto color = [colorAt](int index) {
+        const auto [column, row] = TPaletteColors::CellAt(index);
+        return colorAt(column, row);
+    };
     return new TCellGrid(
-        columns, TPaletteColors::kCount, QSize(kColorCellSide, kColorCellSide),
+        TPaletteColors::kColumns, TPaletteColors::kCount, QSize(kColorCellSide, kColorCellSide),
         [color](QPainter& painter, const QRect& cell, int index) {
             const TPaletteColor c = color(index);
             painter.setPen(QColor(128, 128, 128));

@@ -59,8 +59,8 @@ void WireColors(TApp& app) {
     grid->setObjectName(QStringLiteral("TBXColorPalette"));
     AddGridToMenu(menu, grid);
     QObject::connect(grid, &TCellGrid::CellClicked, menu, [&palettes, &documents](int index) {
-        InsertColor(documents, palettes.ColorAt(index % TPaletteColors::kColumns,
-                                                index / TPaletteColors::kColumns));
+        const auto [column, row] = TPaletteColors::CellAt(index);
+        InsertColor(documents, palettes.ColorAt(column, row));
     });
     menu->addSeparator();
 

@@ -55,8 +55,7 @@ TEditColorDlg::TEditColorDlg(TColorPalette& palettes, QWidget* parent)
 }
 
 void TEditColorDlg::TBXColorPaletteCellClick(int index) {
-    const int column = index % TPaletteColors::kColumns;
-    const int row = index / TPaletteColors::kColumns;
+    const auto [column, row] = TPaletteColors::CellAt(index);
     const TPaletteColor old = Colors.At(column, row);
     const QColor chosen =
         CurrentDialogs().Color(this, QColor(RedOf(old), GreenOf(old), BlueOf(old)));

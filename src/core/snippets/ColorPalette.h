@@ -39,10 +39,15 @@ struct TPaletteColors {
 
     std::array<TPaletteColor, kCount> Colors{};
 
-    TPaletteColor At(int column, int row) const { return Colors.at(row * kColumns + column); }
-    void Set(int column, int row, TPaletteColor color) {
-        Colors.at(row * kColumns + column) = color;
-    }
+    // Cell `index` of the grid in row order.
+    struct Cell {
+        int Column;
+        int Row;
+    };
+    static constexpr Cell CellAt(int index) { return {index % kColumns, index / kColumns}; }
+
+    TPaletteColor At(int column, int row) const { return Colors.at(IndexOf(column, row)); }
+    void Set(int column, int row, TPaletteColor color) { Colors.at(IndexOf(column, row)) = color; }
 
     // The built-in palette.
     static TPaletteColors Default();
@@ -55,6 +60,9 @@ struct TPaletteColors {
     // Writes the kFileSize bytes atomically; throws FileWriteError when refused.
     void SaveFile(const QString& path) const;
     bool operator==(const TPaletteColors&) const = default;
+
+private:
+    static constexpr size_t IndexOf(int column, int row) { return size_t(row * kColumns + column); }
 };
 
 // The colour palettes: the grid of the "Цвет" menu and the palette files "<name>.pal" of a
