@@ -1,6 +1,7 @@
 #include "snippets/CaretInsertion.h"
 
 #include "documents/Document.h"
+#include "documents/Documents.h"
 #include "documents/EditorPositions.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,4 +16,13 @@ void InsertAtCaret(TDocument& document, const TCaretInsert& insert, bool indente
     TEditorPositions positions(*document.Editor);
     const TTextPosition caret = positions.Caret();
     positions.SetCaret({caret.Line, qMax(0, caret.Column - insert.CaretBack)});
+}
+
+TDocument* InsertIntoCurrent(TDocuments& documents, const TCaretInsert& insert, bool indented) {
+    TDocument* document = documents.Current();
+    if (!document)
+        return nullptr;
+    InsertAtCaret(*document, insert, indented);
+    document->Editor->setFocus();
+    return document;
 }

@@ -1,8 +1,8 @@
 #include "snippets/ColorMenu.h"
 
 #include "core/snippets/ColorPalette.h"
-#include "documents/Document.h"
 #include "documents/Documents.h"
+#include "snippets/CaretInsertion.h"
 #include "snippets/CellGrid.h"
 #include "snippets/ColorCells.h"
 #include "snippets/EditColorDlg.h"
@@ -12,17 +12,12 @@
 
 #include <QMainWindow>
 #include <QMenu>
-#include <Qsci/qsciscintilla.h>
 #include <memory>
 
 namespace {
 
 void InsertColor(TDocuments& documents, TPaletteColor color) {
-    TDocument* document = documents.Current();
-    if (!document)
-        return;
-    document->InsertText(HtmlColorCode(color));
-    document->Editor->setFocus();
+    InsertIntoCurrent(documents, {HtmlColorCode(color)}, false);
 }
 
 // giColorPalette: one item per palette file, between `before` and `after`.

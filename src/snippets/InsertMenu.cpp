@@ -1,8 +1,6 @@
 #include "snippets/InsertMenu.h"
 
 #include "core/snippets/HtmlFragments.h"
-#include "documents/Document.h"
-#include "documents/Documents.h"
 #include "snippets/CaretInsertion.h"
 #include "snippets/CellGrid.h"
 #include "snippets/FragmentPictures.h"
@@ -10,7 +8,6 @@
 #include "ui/Commands.h"
 
 #include <QMenu>
-#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -41,12 +38,8 @@ void WireInsertPalettes(TApp& app) {
         grid->setObjectName(QStringLiteral("ToolPalette%1").arg(number + 1));
         AddGridToMenu(menu, grid);
         QObject::connect(grid, &TCellGrid::CellClicked, menu, [&documents, &palette](int index) {
-            TDocument* document = documents.Current();
-            if (!document)
-                return;
-            InsertAtCaret(*document, palette.Cells[size_t(index)],
-                          palette.How == THtmlPalette::Insert::Indented);
-            document->Editor->setFocus();
+            InsertIntoCurrent(documents, palette.Cells[size_t(index)],
+                              palette.How == THtmlPalette::Insert::Indented);
         });
     }
 }

@@ -17,12 +17,9 @@ namespace {
 // vtLibraryDblClick: the snippet's text at the caret, the caret where its first "|" stood, then
 // the call hint as after typing.
 void InsertSnippet(TDocuments& documents, const TClipLibrary& library, const QString& label) {
-    TDocument* document = documents.Current();
-    if (!document)
-        return;
-    InsertAtCaret(*document, SnippetInsert(library.GetSnippet(label)), false);
-    document->Editor->setFocus();
-    document->RequestCallHint();
+    if (TDocument* document =
+            InsertIntoCurrent(documents, SnippetInsert(library.GetSnippet(label)), false))
+        document->RequestCallHint();
 }
 
 } // namespace
