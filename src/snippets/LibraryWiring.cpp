@@ -44,8 +44,7 @@ void WireLibrary(TApp& app) {
         InsertSnippet(documents, library, label);
     };
     panel->OnSnippetChosen = insert;
-    QObject::connect(&documents, &TDocuments::CurrentChanged, panel, [insert](TDocument* document) {
-        if (document)
-            TSnippetDropTarget::Attach(*document->Editor, insert);
-    });
+    QObject::connect(
+        &documents, &TDocuments::DocumentCreated, panel,
+        [insert](TDocument* document) { TSnippetDropTarget::Attach(*document->Editor, insert); });
 }

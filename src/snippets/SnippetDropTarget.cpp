@@ -6,21 +6,12 @@
 #include <QMimeData>
 #include <Qsci/qsciscintilla.h>
 
-namespace {
-
-const char* const kTargetName = "SnippetDropTarget";
-
-} // namespace
-
 void TSnippetDropTarget::Attach(QsciScintilla& editor, DropHandler drop) {
-    if (!editor.findChild<TSnippetDropTarget*>(QLatin1String(kTargetName),
-                                               Qt::FindDirectChildrenOnly))
-        new TSnippetDropTarget(editor, std::move(drop));
+    new TSnippetDropTarget(editor, std::move(drop));
 }
 
 TSnippetDropTarget::TSnippetDropTarget(QsciScintilla& editor, DropHandler drop)
     : QObject(&editor), m_editor(editor), m_drop(std::move(drop)) {
-    setObjectName(QLatin1String(kTargetName));
     editor.viewport()->installEventFilter(this);
 }
 

@@ -13,7 +13,7 @@ class TSnippetDropTarget : public QObject {
 public:
     using DropHandler = std::function<void(const QString& label)>;
 
-    // Attaches the target to `editor` once; later calls for the same editor do nothing.
+    // Attaches a target to `editor`, owned by it; once per editor, when its document is made.
     static void Attach(QsciScintilla& editor, DropHandler drop);
 
 protected:
