@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+// The code model reads the editor's text with EditorBytes.
+#include "documents/EditorText.h"
 
 class QsciScintilla;
 
@@ -9,7 +10,3 @@ class QsciScintilla;
 int LineHeight(QsciScintilla& editor);
 // Scrolls so that the caret line is in the middle of the editor.
 void CenterCaretLine(QsciScintilla& editor);
-
-// A copy of the editor's text as it holds it, in UTF-8, made in one piece and with room for the
-// parser's end mark: quick enough for every re-parse of a large document.
-QByteArray EditorBytes(QsciScintilla& editor);

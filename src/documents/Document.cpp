@@ -178,8 +178,8 @@ void TDocument::CheckDiskFile() {
 }
 
 QByteArray TDocument::FileBytes() const {
-    const QString text = EditorText(*Editor);
-    return EncodeText(Binary ? text : JoinLines(SplitLines(text), LineEnd), Encoding);
+    const QByteArray text = EditorBytes(*Editor);
+    return EncodeUtf8Text(Binary ? text : EndLinesWith(text, LineEnd), Encoding);
 }
 
 bool TDocument::Save() {

@@ -214,7 +214,7 @@ TDocument* TDocuments::DuplicateCurrent() {
         return nullptr;
     TDocument* original = Current();
     TDocument* copy = NewDocument();
-    SetEditorText(*copy->Editor, EditorText(*original->Editor));
+    SetEditorBytes(*copy->Editor, EditorBytes(*original->Editor));
     copy->Editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     copy->Encoding = original->Encoding;
     copy->LineEnd = original->LineEnd;

@@ -14,19 +14,30 @@ constexpr long kAllMarkers = -1;
 
 } // namespace
 
-QString EditorText(const QsciScintilla& editor) {
+QByteArray EditorBytes(const QsciScintilla& editor) {
     const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
-    const auto* bytes =
-        static_cast<const char*>(editor.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
-    return bytes ? QString::fromUtf8(bytes, length) : QString();
+    QByteArray bytes;
+    bytes.reserve(length + 2);
+    bytes.resize(length);
+    // The editor writes a terminating zero after the text, where the array keeps its own.
+    editor.SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(length + 1),
+                         static_cast<void*>(bytes.data()));
+    return bytes;
+}
+
+QString EditorText(const QsciScintilla& editor) {
+    return QString::fromUtf8(EditorBytes(editor));
+}
+
+void SetEditorBytes(QsciScintilla& editor, const QByteArray& utf8) {
+    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+    editor.SendScintilla(Sci::SCI_CLEARALL);
+    editor.SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
 }
 
 void SetEditorText(QsciScintilla& editor, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    editor.SendScintilla(Sci::SCI_BEGINUNDOACTION);
-    editor.SendScintilla(Sci::SCI_CLEARALL);
-    editor.SendScintilla(Sci::SCI_APPENDTEXT, uintptr_t(bytes.size()), bytes.constData());
-    editor.SendScintilla(Sci::SCI_ENDUNDOACTION);
+    SetEditorBytes(editor, text.toUtf8());
 }
 
 QString EditorLineBreak(const QsciScintilla& editor) {

@@ -2,16 +2,21 @@
 
 #include "core/text/TextPosition.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <utility>
 
 class QsciScintilla;
 
-// The editor's whole text, zero characters included: QScintilla's own text() and setText() stop
-// at the first one.
+// The editor's whole text as it holds it, in UTF-8, zero characters included (QScintilla's own
+// text() and setText() stop at the first one), copied in one piece with room for the parser's end
+// mark: quick enough for every re-parse of a large document.
+QByteArray EditorBytes(const QsciScintilla& editor);
+// EditorBytes decoded.
 QString EditorText(const QsciScintilla& editor);
 // Replaces the whole text, zero characters included, as one undoable step.
+void SetEditorBytes(QsciScintilla& editor, const QByteArray& utf8);
 void SetEditorText(QsciScintilla& editor, const QString& text);
 // The line break the editor puts at the end of a line: CR LF, LF or CR.
 QString EditorLineBreak(const QsciScintilla& editor);

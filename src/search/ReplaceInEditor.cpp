@@ -9,7 +9,7 @@
 int ReplaceInEditor(QsciScintilla& editor, const TFindInFilesParams& params) {
     const TextSearch search(params.SearchText, params.MatchCase, params.WholeWords);
     // The editor's text is UTF-8 with its lines joined by CR LF, as the engine reads a file.
-    const QList<TResultHit> hits = search.FindInText(EditorText(editor).toUtf8());
+    const QList<TResultHit> hits = search.FindInText(EditorBytes(editor));
     if (hits.isEmpty())
         return 0;
     // A hit differs from the search text in the case of ASCII letters at most: as many bytes.

@@ -115,3 +115,10 @@ QByteArray WithLineBreaks(const QByteArray& bytes, LineBreak lineBreak) {
     out.append(bytes.constData() + start, n - start);
     return out;
 }
+
+QByteArray EndLinesWith(const QByteArray& bytes, LineBreak lineBreak) {
+    QByteArray out = WithLineBreaks(bytes, lineBreak);
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        out += LineBreakText(lineBreak).toLatin1();
+    return out;
+}

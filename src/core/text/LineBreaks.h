@@ -36,3 +36,6 @@ QString LineBreakSetting(LineBreak lineBreak);
 QString JoinLines(const QStringList& lines, LineBreak lineBreak);
 // Every CR LF, lone LF and lone CR of `bytes` replaced by `lineBreak`.
 QByteArray WithLineBreaks(const QByteArray& bytes, LineBreak lineBreak);
+// The same, and `lineBreak` after a last line without one: the bytes of JoinLines over the
+// lines SplitLines finds.
+QByteArray EndLinesWith(const QByteArray& bytes, LineBreak lineBreak);

@@ -172,8 +172,13 @@ QByteArray EncodeText(const QString& text, const TextEncoding& encoding) {
     case TextEncoding::Kind::Utf8:
         break;
     }
-    const QByteArray body = text.toUtf8();
-    return encoding.bom ? kUtf8Bom + body : body;
+    return EncodeUtf8Text(text.toUtf8(), encoding);
+}
+
+QByteArray EncodeUtf8Text(const QByteArray& utf8, const TextEncoding& encoding) {
+    if (encoding.kind != TextEncoding::Kind::Utf8)
+        return EncodeText(QString::fromUtf8(utf8), encoding);
+    return encoding.bom ? kUtf8Bom + utf8 : utf8;
 }
 
 QStringList SplitLines(const QString& text) {

@@ -31,6 +31,8 @@ inline const QString kDefaultAnsiCodePage = QStringLiteral("windows-1251");
 // of an ANSI text survives a round trip through EncodeText.
 DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage = kDefaultAnsiCodePage);
 QByteArray EncodeText(const QString& text, const TextEncoding& encoding);
+// EncodeText of a text given in UTF-8; a UTF-8 encoding takes the bytes as they are.
+QByteArray EncodeUtf8Text(const QByteArray& utf8, const TextEncoding& encoding);
 // The bytes through the ANSI code page alone, one character a byte.
 QString DecodeAnsi(const QByteArray& bytes, const QString& codePage);
 bool IsValidUtf8(const QByteArray& bytes);

@@ -1,4 +1,5 @@
 #include "core/text/LineBreaks.h"
+#include "core/text/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,16 @@ TEST(LineBreaks, EveryLineGetsTheOne) {
     EXPECT_EQ(WithLineBreaks(mixed, LineBreak::CrLf), QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n"));
     EXPECT_EQ(WithLineBreaks(mixed, LineBreak::Cr), QByteArray("a\rb\rc\rd\r\r"));
     EXPECT_EQ(WithLineBreaks("no break", LineBreak::CrLf), QByteArray("no break"));
+}
+
+TEST(LineBreaks, EndLinesWithGivesTheBytesOfJoinedLines) {
+    const char* const texts[] = {"",       "a",    "a\n",      "a\r",   "a\r\n", "\n",
+                                 "\r\n\r", "a\nb", "a\r\nb\r", "a\n\n", "ж\rя"};
+    for (const LineBreak lineBreak : {LineBreak::Lf, LineBreak::CrLf, LineBreak::Cr})
+        for (const char* text : texts)
+            EXPECT_EQ(EndLinesWith(QByteArray(text), lineBreak),
+                      JoinLines(SplitLines(QString::fromUtf8(text)), lineBreak).toUtf8())
+                << QByteArray(text).toPercentEncoding().toStdString();
 }
 
 } // namespace
