@@ -114,31 +114,27 @@ void TPatternListDlg::StartListening() {
 }
 
 void TPatternListDlg::SelectionChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-    if (m_dirty && previous) {
-        if (const int index = List->indexOfTopLevelItem(previous); index >= 0) {
-            const QStringList columns = StoreEntry(index);
-            previous->setText(0, columns.value(0));
-            previous->setText(1, columns.value(1));
-        }
-    }
+    if (m_dirty)
+        Store(previous);
     if (!current)
         return;
     ShowEntry(List->indexOfTopLevelItem(current));
     m_dirty = false;
 }
 
-void TPatternListDlg::Store() {
-    QTreeWidgetItem* row = List->currentItem();
-    if (!row)
+void TPatternListDlg::Store(QTreeWidgetItem* row) {
+    // A row already taken out of the list keeps nothing.
+    const int index = row ? List->indexOfTopLevelItem(row) : -1;
+    if (index < 0)
         return;
-    const QStringList columns = StoreEntry(List->indexOfTopLevelItem(row));
+    const QStringList columns = StoreEntry(index);
     row->setText(0, columns.value(0));
     row->setText(1, columns.value(1));
 }
 
 bool TPatternListDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched != List)
-        Store();
+        Store(List->currentItem());
     return QDialog::eventFilter(watched, event);
 }
 
@@ -171,7 +167,7 @@ void TPatternListDlg::BtnDeleteClick() {
 
 void TPatternListDlg::BtnOkClick() {
     if (m_dirty)
-        Store();
+        Store(List->currentItem());
     try {
         Publish();
     } catch (const FileWriteError& error) {

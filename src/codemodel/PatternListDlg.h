@@ -63,7 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Store();
+    // The entry of `row` takes the boxes, and the row its columns.
+    void Store(QTreeWidgetItem* row);
     void SelectionChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 
     bool m_dirty = false;
