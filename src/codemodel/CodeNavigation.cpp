@@ -3,6 +3,7 @@
 #include "codemodel/EditorAccess.h"
 #include "core/php/PHPParser.h"
 #include "core/text/CrLfText.h"
+#include "core/text/TextPosition.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
@@ -22,12 +23,6 @@ namespace {
 
 const QString kVariableAttribute = QStringLiteral("Variable");
 const QString kIdentifierAttribute = QStringLiteral("Identifier");
-
-// The characters before the caret, as the code model counts them.
-qsizetype CaretIndex(QsciScintilla& editor) {
-    const TEditorPositions positions(editor);
-    return positions.Positions().ToModel(positions.Caret()) - 1;
-}
 
 QString BareName(const TDocument& document) {
     return QFileInfo(document.FileName).fileName();
@@ -73,9 +68,12 @@ void TCodeNavigation::GotoDefinition() {
     const HighlighterToken token = TokenAt(m_syntax, editor, TEditorPositions(editor).Caret());
     if (token.AttributeName != kIdentifierAttribute && token.AttributeName != kVariableAttribute)
         return;
-    const qsizetype caret = CaretIndex(editor);
-    std::optional<TDefinitionTarget> target = FindClassDeclaration(
-        m_model, QString::fromUtf8(ModelBytes(*document)), BareName(*document), caret);
+    // The text is read once, for the caret as the code model counts it (the characters before
+    // it; the lines are those of the editor) and for the lookup.
+    const QString text = QString::fromUtf8(ModelBytes(*document));
+    const qsizetype caret = TTextPositions(text).ToModel(TEditorPositions(editor).Caret()) - 1;
+    std::optional<TDefinitionTarget> target =
+        FindClassDeclaration(m_model, text, BareName(*document), caret);
     if (!target)
         target = FindDefinition(m_model, token.Token, BareName(*document), caret);
     if (target)
