@@ -19,11 +19,8 @@ QStringList ReadPatternLines(const QString& path, const QString& ansiCodePage) {
 }
 
 void WritePatternLines(const QString& path, const QStringList& lines, const QString& ansiCodePage) {
-    const QString text = JoinLinesCrLf(lines);
-    const TextEncoding ansi = TextEncoding::ansi(ansiCodePage);
-    QByteArray bytes = EncodeText(text, ansi);
-    if (DecodeAnsi(bytes, ansiCodePage) != text)
-        bytes = EncodeText(text, TextEncoding::utf8());
+    const QByteArray bytes =
+        EncodeTextReadingBack(JoinLinesCrLf(lines), TextEncoding::ansi(ansiCodePage));
     // A home without its Patterns folder gets one.
     QDir().mkpath(QFileInfo(path).absolutePath());
     WriteFileAtomically(path, bytes);

@@ -8,10 +8,9 @@
 // as no lines.
 QStringList ReadPatternLines(const QString& path, const QString& ansiCodePage);
 
-// Writes `lines`, each followed by CR LF, atomically. The ANSI code page is used when it holds
-// every character; otherwise the file is written in UTF-8, which reads back the same, so no
-// character the user typed is lost. A missing folder is made first. Throws FileWriteError when
-// the write is refused.
+// Writes `lines`, each followed by CR LF, atomically, in the ANSI code page unless its bytes
+// would not read back the same (EncodeTextReadingBack). A missing folder is made first. Throws
+// FileWriteError when the write is refused.
 void WritePatternLines(const QString& path, const QStringList& lines, const QString& ansiCodePage);
 
 // A text's lines at every CR LF, LF or lone CR, a line end at the very end giving an empty last

@@ -174,12 +174,8 @@ void IniFile::Store(const Content& before, const Content& after) {
     // A file we cannot read would lose its other keys if we wrote over it.
     if (!before.readable)
         throw IniFileError(m_path);
-    QByteArray bytes = EncodeText(text, after.encoding);
-    if (after.encoding.kind == TextEncoding::Kind::Ansi &&
-        DecodeText(bytes, m_ansiCodePage).text != text)
-        bytes = EncodeText(text, TextEncoding::utf8()); // the code page cannot hold the new value
     try {
-        WriteFileAtomically(m_path, bytes);
+        WriteFileAtomically(m_path, EncodeTextReadingBack(text, after.encoding));
     } catch (const FileWriteError&) {
         throw IniFileError(m_path);
     }

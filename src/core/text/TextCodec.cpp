@@ -175,6 +175,14 @@ QByteArray EncodeText(const QString& text, const TextEncoding& encoding) {
     return EncodeUtf8Text(text.toUtf8(), encoding);
 }
 
+QByteArray EncodeTextReadingBack(const QString& text, const TextEncoding& encoding) {
+    const QByteArray bytes = EncodeText(text, encoding);
+    if (encoding.kind == TextEncoding::Kind::Ansi &&
+        DecodeText(bytes, encoding.ansiCodePage).text != text)
+        return EncodeText(text, TextEncoding::utf8());
+    return bytes;
+}
+
 QByteArray EncodeUtf8Text(const QByteArray& utf8, const TextEncoding& encoding) {
     if (encoding.kind != TextEncoding::Kind::Utf8)
         return EncodeText(QString::fromUtf8(utf8), encoding);

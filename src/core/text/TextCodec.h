@@ -33,6 +33,10 @@ DecodedText DecodeText(const QByteArray& bytes, const QString& ansiCodePage = kD
 QByteArray EncodeText(const QString& text, const TextEncoding& encoding);
 // EncodeText of a text given in UTF-8; a UTF-8 encoding takes the bytes as they are.
 QByteArray EncodeUtf8Text(const QByteArray& utf8, const TextEncoding& encoding);
+// EncodeText, but UTF-8 in place of an ANSI code page whose bytes would not read back through
+// DecodeText as `text`: a character the code page lacks, or bytes that pass for UTF-8 or start
+// like UTF-16. No character the user typed is lost.
+QByteArray EncodeTextReadingBack(const QString& text, const TextEncoding& encoding);
 // The bytes through the ANSI code page alone, one character a byte.
 QString DecodeAnsi(const QByteArray& bytes, const QString& codePage);
 bool IsValidUtf8(const QByteArray& bytes);
