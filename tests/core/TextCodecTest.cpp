@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/Unprivileged.h"
 
@@ -127,6 +128,26 @@ TEST(TextCodec, AFileThatCannotBeReadSaysWhyInRussian) {
     EXPECT_EQ(failure(dir.path()),
               QString("Не удалось прочитать файл \"%1\": по этому пути находится папка, а не файл")
                   .arg(dir.path()));
+}
+
+TEST(TextCodec, APipeOrADeviceIsRefusedWithoutWaiting) {
+    // Opening a pipe would wait for a writer, and a device might never end.
+    QTemporaryDir dir;
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    for (const char* name : {"pipe", "zero"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        try {
+            ReadTextFile(path);
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(QString::fromStdString(error.what()),
+                      QString("Не удалось прочитать файл \"%1\": по этому пути находится канал "
+                              "или устройство, а не файл")
+                          .arg(path))
+                << name;
+        }
+    }
 }
 
 TEST(TextCodec, Cp1251CyrillicDecodes) {

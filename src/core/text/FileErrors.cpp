@@ -18,6 +18,9 @@ QString FileErrorReason(int error) {
         return QStringLiteral("файл или папка не найдены");
     case EISDIR:
         return QStringLiteral("по этому пути находится папка, а не файл");
+    case ESPIPE:
+    case ENODEV:
+        return QStringLiteral("по этому пути находится канал или устройство, а не файл");
     case ENOTDIR:
         return QStringLiteral("часть пути не является папкой");
     case ENAMETOOLONG:

@@ -2,6 +2,7 @@
 
 #include "core/text/FileErrors.h"
 #include "core/text/LineBreaks.h"
+#include "core/text/WholeFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -211,41 +211,14 @@ QString JoinLinesCrLf(const QStringList& lines) {
     return JoinLines(lines, LineBreak::CrLf);
 }
 
-namespace {
-
-// The whole file at `path`; 0, or the error code (errno) of the failure.
-int ReadFileBytes(const QString& path, QByteArray& bytes) {
-    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno;
-    int error = 0;
-    struct stat info;
-    if (fstat(descriptor, &info) != 0)
-        error = errno;
-    else if (S_ISDIR(info.st_mode))
-        error = EISDIR;
-    else
-        bytes.reserve(qsizetype(info.st_size));
-    while (error == 0) {
-        char chunk[65536];
-        const ssize_t got = read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        bytes.append(chunk, got);
-    }
-    close(descriptor);
-    return error;
-}
-
-} // namespace
-
 DecodedText ReadTextFile(const QString& path, const QString& ansiCodePage) {
     QByteArray bytes;
-    if (const int error = ReadFileBytes(path, bytes))
+    const int descriptor =
+        open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = descriptor < 0 ? errno : ReadWholeFile(descriptor, bytes);
+    if (descriptor >= 0)
+        close(descriptor);
+    if (error != 0)
         throw std::runtime_error(QStringLiteral("Не удалось прочитать файл \"%1\": %2")
                                      .arg(path, FileErrorReason(error))
                                      .toStdString());
