@@ -10,8 +10,6 @@
 #include "ui/Dialogs.h"
 #include "ui/DockPanel.h"
 
-#include <Qsci/qsciscintilla.h>
-
 namespace {
 
 // vtLibraryDblClick: the snippet's text at the caret, the caret where its first "|" stood, then
