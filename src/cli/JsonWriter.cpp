@@ -10,6 +10,10 @@ constexpr size_t kLongestEscape = 6;
 
 char* Escaped(char* out, char c) {
     static const char kHex[] = "0123456789abcdef";
+    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
+        *out++ = c;
+        return out;
+    }
     switch (c) {
     case '"':
     case '\\':
@@ -29,14 +33,10 @@ char* Escaped(char* out, char c) {
         *out++ = 't';
         return out;
     default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-            std::memcpy(out, "\\u00", 4);
-            out[4] = kHex[c >> 4];
-            out[5] = kHex[c & 15];
-            return out + kLongestEscape;
-        }
-        *out++ = c;
-        return out;
+        std::memcpy(out, "\\u00", 4);
+        out[4] = kHex[c >> 4];
+        out[5] = kHex[c & 15];
+        return out + kLongestEscape;
     }
 }
 
@@ -77,18 +77,20 @@ void JsonWriter::Value(bool value) {
 
 void JsonWriter::Value(const QString& value) {
     BeforeValue();
-    const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c < u'\x80'; });
-    if (ascii) {
-        char* out = Room(kLongestEscape * size_t(value.size()) + 2);
-        *out++ = '"';
-        for (QChar c : value)
-            out = Escaped(out, static_cast<char>(c.unicode()));
+    // ASCII, as names nearly always are, is written as it is read; other text as UTF-8.
+    char* out = Room(kLongestEscape * size_t(value.size()) + 2);
+    *out++ = '"';
+    const QChar* unit = value.constData();
+    const QChar* end = unit + value.size();
+    for (; unit != end && unit->unicode() < 0x80; ++unit)
+        out = Escaped(out, static_cast<char>(unit->unicode()));
+    if (unit == end) {
         *out++ = '"';
         Written(out);
         return;
     }
     const QByteArray utf8 = value.toUtf8();
-    char* out = Room(kLongestEscape * size_t(utf8.size()) + 2);
+    out = Room(kLongestEscape * size_t(utf8.size()) + 2);
     *out++ = '"';
     for (char c : utf8)
         out = Escaped(out, c);
