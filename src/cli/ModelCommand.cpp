@@ -1,7 +1,7 @@
 #include "cli/ModelCommand.h"
 
 #include "cli/JsonWriter.h"
-#include "core/HugePages.h"
+#include "core/MemoryPages.h"
 #include "core/php/CodeText.h"
 #include "core/php/PHPParser.h"
 #include "core/php/Signatures.h"

@@ -1,4 +1,4 @@
-#include "core/HugePages.h"
+#include "core/MemoryPages.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,4 +32,8 @@ void GrowHeapInHugePages(std::size_t size) {
     char* const after = static_cast<char*>(sbrk(0));
     if (after > before)
         AskForHugePages(before, std::size_t(after - before));
+}
+
+void ReturnFreeHeapPages() {
+    malloc_trim(0);
 }

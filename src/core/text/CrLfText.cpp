@@ -1,6 +1,6 @@
 #include "core/text/CrLfText.h"
 
-#include "core/HugePages.h"
+#include "core/MemoryPages.h"
 #include "core/search/ByteScan.h"
 
 #include <QFile>
