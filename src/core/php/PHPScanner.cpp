@@ -35,15 +35,7 @@ int TPHPScanner::NextLead(const TByteTable& leads, int from) const {
     const std::string_view source = Source();
     size_t i = static_cast<size_t>(from - 1);
     if (m_inPhp) {
-        // Eight bytes a step while none leads: one branch where there would be eight.
-        const auto* bytes = reinterpret_cast<const unsigned char*>(source.data());
-        while (i + 8 <= source.size() &&
-               !(leads.Contains(bytes[i]) | leads.Contains(bytes[i + 1]) |
-                 leads.Contains(bytes[i + 2]) | leads.Contains(bytes[i + 3]) |
-                 leads.Contains(bytes[i + 4]) | leads.Contains(bytes[i + 5]) |
-                 leads.Contains(bytes[i + 6]) | leads.Contains(bytes[i + 7])))
-            i += 8;
-        while (i < source.size() && !leads.Contains(bytes[i]))
+        while (i < source.size() && !leads.Contains(static_cast<unsigned char>(source[i])))
             ++i;
         return static_cast<int>(i) + 1;
     }
