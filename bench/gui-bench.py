@@ -7,7 +7,7 @@ start with one 130 KB file. For each it prints the CPU time the editor's process
 wall time; an editor is idle once it has used less than 2 % of a core for 1.5 seconds.
 
     apt-get install xvfb xdotool geany wordpress phpmyadmin
-    bench/gui-bench.py [--kestrune build/kestrune] [--no-geany] [--runs 3] [CASE...]
+    bench/gui-bench.py [--kestrune build/kestrune]... [--no-geany] [--runs 3] [CASE...]
 
 CASEs: typing1 typing20 ctrlend open50 handoff rss (all when none is named). The PHP files are
 made once from Debian's WordPress and phpMyAdmin under --work (default /tmp/kestrune-gui-bench).
@@ -77,10 +77,13 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
-def window_of(pid, title, timeout=60):
+def window_of(process, title, timeout=180):
     """The main window of a process, once it shows."""
+    pid = process.pid
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if process.poll() is not None:
+            raise RuntimeError(f"{title} ended with {process.returncode} before its window showed")
         found = xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", title)
         if found:
             return found.split()[-1]
@@ -91,12 +94,14 @@ def window_of(pid, title, timeout=60):
 class Editor:
     """One editor program with a fresh configuration of its own."""
 
-    def __init__(self, name, command, config_args, work, seed=()):
+    def __init__(self, name, command, config_args, work, seed=(), title=None, settings=None):
         self.name = name
+        self.title = title or name  # what its window's title holds
         self.command = command
         self.config = tempfile.mkdtemp(prefix=f"{name}-", dir=work)
         self.config_args = config_args(self.config)
         self.seed = seed  # copied into each fresh configuration, so no start pays for it
+        self.settings = settings  # (file name, text) written into each fresh configuration
         self.process = None
 
     def argv(self, *files):
@@ -105,9 +110,14 @@ class Editor:
     def start(self, *files):
         """The editor's window, and the seconds until it showed and until the editor was idle."""
         started = time.monotonic()
-        self.process = subprocess.Popen(self.argv(*files), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        window = window_of(self.process.pid, self.name)
+        with open(self.config + ".log", "w") as log:  # what it said, should it end early
+            self.process = subprocess.Popen(self.argv(*files), stdout=subprocess.DEVNULL,
+                                            stderr=log)
+        try:
+            window = window_of(self.process, self.title)
+        except RuntimeError as error:
+            with open(self.config + ".log") as log:
+                sys.exit(f"{error}:\n{log.read()}")
         shown = time.monotonic() - started
         # The whole screen, as a maximized window: its middle is text in both editors.
         xdotool("windowmove", window, "0", "0", "windowsize", window, "1280", "800")
@@ -134,6 +144,10 @@ class Editor:
                 shutil.copytree(entry, target)
             elif os.path.exists(entry):
                 shutil.copy(entry, target)
+        if self.settings:
+            name, text = self.settings
+            with open(os.path.join(self.config, name), "w") as f:
+                f.write(text)
 
 
 def make_files(work):
@@ -240,7 +254,8 @@ def median_of(runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--kestrune", default="build/kestrune")
+    parser.add_argument("--kestrune", action="append",
+                        help="a build to measure; given twice or more, the builds run interleaved")
     parser.add_argument("--no-geany", action="store_true")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--timeout", type=float, default=30)
@@ -254,18 +269,36 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     files = make_files(args.work)
 
-    display = ":%d" % (90 + os.getpid() % 100)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
+    # A display no other server holds (its lock file and socket are checked), for this run alone.
+    number = next(n for n in range(100 + os.getpid() % 100, 400)
+                  if not os.path.exists(f"/tmp/.X{n}-lock")
+                  and not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x800x24", "-nolisten",
+                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = f":{number}"
+    deadline = time.monotonic() + 10
+    # Ready once a client gets an answer from it.
+    while subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode != 0:
+        if xvfb.poll() is not None or time.monotonic() > deadline:
+            sys.exit(f"Xvfb did not start on :{number}")
+        time.sleep(0.1)
     os.environ.pop("QT_QPA_PLATFORM", None)
-    time.sleep(1)
 
-    kestrune = os.path.abspath(args.kestrune)
-    shipped = [os.path.join(os.path.dirname(kestrune), entry)
-               for entry in ("Syntax", "Patterns", "Shortcuts", "CodePages", "ColorPalette",
-                             "Preparations", "help", "samples", "extensions.txt", "Advices.dat")]
-    editors = [Editor("kestrune", [kestrune], lambda home: ["--home", home], args.work, shipped)]
+    editors = []
+    builds = args.kestrune or ["build/kestrune"]
+    for number, build in enumerate(builds, 1):
+        kestrune = os.path.abspath(build)
+        shipped = [os.path.join(os.path.dirname(kestrune), entry)
+                   for entry in ("Syntax", "Patterns", "Shortcuts", "CodePages", "ColorPalette",
+                                 "Preparations", "help", "samples", "extensions.txt",
+                                 "Advices.dat")]
+        name = "kestrune" if len(builds) == 1 else f"kestrune{number}"
+        if len(builds) > 1:
+            print(f"{name}: {kestrune}")
+        # The tips window at start would take the keys meant for the text.
+        editors.append(Editor(name, [kestrune], lambda home: ["--home", home], args.work, shipped,
+                              title="kestrune",
+                              settings=("Settings.ini", "[Options]\nShowAdvices=0\n")))
     if not args.no_geany:
         if shutil.which("geany"):
             editors.append(Editor("geany", ["geany"], lambda c: ["-c", c], args.work))
@@ -289,11 +322,13 @@ def main():
             for name, results in runs.items():
                 text = ", ".join(f"{k} {'never' if v is None else f'{v:.3f}'}"
                                  for k, v in median_of(results).items())
-                print(f"{case:9} {name:9} {text}", flush=True)
+                print(f"{case:9} {name:10} {text}", flush=True)
     finally:
         for editor in editors:
             editor.stop()
             shutil.rmtree(editor.config, ignore_errors=True)
+            if os.path.exists(editor.config + ".log"):
+                os.remove(editor.config + ".log")
         xvfb.terminate()
         xvfb.wait()
 

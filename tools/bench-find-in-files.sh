@@ -2,6 +2,8 @@
 # Compares `kestrune-cli find` with grep and ripgrep (one thread) on a warm cache: a large PHP
 # tree, PHP files only and all files (scripts, styles and minified code included), case-sensitive
 # and case-insensitive, and one-line minified scripts of 1, 2 and 4 MB where every "(" is a hit.
+# Then `kestrune-cli model` against `ctags -f /dev/null` on the tree's PHP files joined to 20 MB
+# (when ctags is installed).
 # Measuring only; nothing in the build or the tests needs it.
 #   apt-get install hyperfine ripgrep wordpress phpmyadmin
 #   tools/bench-find-in-files.sh [build/kestrune-cli] [TEXT]
@@ -50,3 +52,10 @@ for mb in 1 2 4; do
     -n "grep -nF ( in $mb MB on one line" "grep -rnF ( $minified/$mb" \
     -n "rg -j1 ( in $mb MB on one line" "rg -j1 -uuu -nF --column ( $minified/$mb"
 done
+if command -v ctags >/dev/null; then
+  big=${BENCH_MODEL:-/tmp/kestrune-bench-model.php}
+  if [ ! -f "$big" ]; then
+    find "$tree" -name '*.php' -print0 | sort -z | xargs -0 cat | head -c $((20 << 20)) >"$big"
+  fi
+  run -n "kestrune-cli model, 20 MB" "$cli model $big" -n "ctags, 20 MB" "ctags -f /dev/null $big"
+fi

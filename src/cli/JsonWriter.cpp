@@ -3,77 +3,110 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+// The longest a character can become: \u00XX.
+constexpr size_t kLongestEscape = 6;
+
+char* Escaped(char* out, char c) {
+    static const char kHex[] = "0123456789abcdef";
+    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
+        *out++ = c;
+        return out;
+    }
+    switch (c) {
+    case '"':
+    case '\\':
+        *out++ = '\\';
+        *out++ = c;
+        return out;
+    case '\n':
+        *out++ = '\\';
+        *out++ = 'n';
+        return out;
+    case '\r':
+        *out++ = '\\';
+        *out++ = 'r';
+        return out;
+    case '\t':
+        *out++ = '\\';
+        *out++ = 't';
+        return out;
+    default:
+        std::memcpy(out, "\\u00", 4);
+        out[4] = kHex[c >> 4];
+        out[5] = kHex[c & 15];
+        return out + kLongestEscape;
+    }
+}
+
+} // namespace
+
+JsonWriter::JsonWriter(std::FILE* out)
+    : m_file(out), m_buffer(new char[2 * kChunk]), m_capacity(2 * kChunk) {}
+
+void JsonWriter::Grow(size_t size) {
+    Flush();
+    if (size > m_capacity) {
+        m_buffer.reset(new char[size]);
+        m_capacity = size;
+    }
+}
+
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    m_out += '"';
-    m_out += key;
-    m_out += "\": ";
+    char* out = Room(key.size() + 4);
+    *out++ = '"';
+    out = std::copy(key.begin(), key.end(), out);
+    out = std::copy_n("\": ", 3, out);
+    Written(out);
     m_afterKey = true;
 }
 
 void JsonWriter::Value(int value) {
     BeforeValue();
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    m_out.append(digits, result.ptr);
+    constexpr size_t kDigits = 16;
+    char* out = Room(kDigits);
+    Written(std::to_chars(out, out + kDigits, value).ptr);
 }
 
 void JsonWriter::Value(bool value) {
     BeforeValue();
-    m_out += value ? "true" : "false";
+    Put(value ? "true" : "false");
 }
 
 void JsonWriter::Value(const QString& value) {
     BeforeValue();
-    m_out += '"';
-    const bool ascii = std::all_of(value.begin(), value.end(), [](QChar c) { return c < u'\x80'; });
-    if (ascii) {
-        for (QChar c : value)
-            Escaped(static_cast<char>(c.unicode()));
-    } else {
-        for (char c : value.toUtf8())
-            Escaped(c);
+    // ASCII, as names nearly always are, is written as it is read; other text as UTF-8.
+    char* out = Room(kLongestEscape * size_t(value.size()) + 2);
+    *out++ = '"';
+    const QChar* unit = value.constData();
+    const QChar* end = unit + value.size();
+    for (; unit != end && unit->unicode() < 0x80; ++unit)
+        out = Escaped(out, static_cast<char>(unit->unicode()));
+    if (unit == end) {
+        *out++ = '"';
+        Written(out);
+        return;
     }
-    m_out += '"';
-}
-
-void JsonWriter::Escaped(char c) {
-    static const char kHex[] = "0123456789abcdef";
-    switch (c) {
-    case '"':
-        m_out += "\\\"";
-        break;
-    case '\\':
-        m_out += "\\\\";
-        break;
-    case '\n':
-        m_out += "\\n";
-        break;
-    case '\r':
-        m_out += "\\r";
-        break;
-    case '\t':
-        m_out += "\\t";
-        break;
-    default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-            m_out += "\\u00";
-            m_out += kHex[c >> 4];
-            m_out += kHex[c & 15];
-        } else {
-            m_out += c;
-        }
-    }
+    const QByteArray utf8 = value.toUtf8();
+    out = Room(kLongestEscape * size_t(utf8.size()) + 2);
+    *out++ = '"';
+    for (char c : utf8)
+        out = Escaped(out, c);
+    *out++ = '"';
+    Written(out);
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    m_out += "null";
+    Put("null");
 }
 
 void JsonWriter::Open(char bracket) {
     BeforeValue();
-    m_out += bracket;
+    *Room(1) = bracket;
+    ++m_size;
     m_empty.push_back(true);
 }
 
@@ -82,9 +115,10 @@ void JsonWriter::Close(char bracket) {
     m_empty.pop_back();
     if (!empty)
         NewLine();
-    m_out += bracket;
+    *Room(1) = bracket;
+    ++m_size;
     if (m_empty.empty())
-        m_out += '\n';
+        Put("\n");
 }
 
 // A value inside a container starts on a new line after a comma; after a key it follows it.
@@ -96,19 +130,22 @@ void JsonWriter::BeforeValue() {
     if (m_empty.empty())
         return;
     if (!m_empty.back())
-        m_out += ',';
+        Put(",");
     m_empty.back() = false;
     NewLine();
 }
 
 void JsonWriter::Flush() {
-    std::fwrite(m_out.data(), 1, m_out.size(), m_file);
-    m_out.clear();
+    std::fwrite(m_buffer.get(), 1, m_size, m_file);
+    m_size = 0;
 }
 
 void JsonWriter::NewLine() {
-    if (m_out.size() >= kChunk)
+    if (m_size >= kChunk)
         Flush();
-    m_out += '\n';
-    m_out.append(2 * m_empty.size(), ' ');
+    const size_t indent = 2 * m_empty.size();
+    char* out = Room(indent + 1);
+    *out = '\n';
+    std::memset(out + 1, ' ', indent);
+    m_size += indent + 1;
 }

@@ -2,16 +2,18 @@
 
 #include <QString>
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 // Writes indented JSON to a file, keys in the order they are given, through one buffer that is
 // handed on whenever it holds a chunk: large models print at the speed of the parse, which
-// building a document tree first could not keep up with.
+// building a document tree first could not keep up with. Bytes are written straight into the
+// buffer, a value at a time, so a model of millions of names costs no call per character.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : m_file(out) { m_out.reserve(2 * kChunk); }
+    explicit JsonWriter(std::FILE* out);
     ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -36,10 +38,23 @@ private:
     void Close(char bracket);
     void BeforeValue();
     void NewLine();
-    void Escaped(char c);
+    // The end of the buffer with room for `size` more bytes; Written then counts those used.
+    char* Room(size_t size) {
+        if (m_capacity - m_size < size)
+            Grow(size);
+        return m_buffer.get() + m_size;
+    }
+    void Written(const char* end) { m_size = size_t(end - m_buffer.get()); }
+    void Grow(size_t size);
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        m_size += text.size();
+    }
 
     std::FILE* m_file;
-    std::string m_out;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_size = 0;
+    size_t m_capacity;
     std::vector<bool> m_empty; // per open container: nothing written into it yet
     bool m_afterKey = false;
 };

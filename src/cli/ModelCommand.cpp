@@ -1,6 +1,7 @@
 #include "cli/ModelCommand.h"
 
 #include "cli/JsonWriter.h"
+#include "core/MemoryPages.h"
 #include "core/php/CodeText.h"
 #include "core/php/PHPParser.h"
 #include "core/php/Signatures.h"
@@ -10,6 +11,9 @@
 #include <string_view>
 
 namespace {
+
+// From this size on the code model's heap is given huge pages.
+constexpr qsizetype kHugeHeapFrom = qsizetype{4} << 20;
 
 template <typename Value> void Field(JsonWriter& json, std::string_view key, const Value& value) {
     json.Key(key);
@@ -204,6 +208,9 @@ int RunModelCommand(const QStringList& args) {
         std::fprintf(stderr, "kestrune-cli: cannot read %s\n", qPrintable(path));
         return 1;
     }
+    // The model takes about as many bytes again in small blocks.
+    if (text->size() >= kHugeHeapFrom)
+        GrowHeapInHugePages(size_t(text->size()));
     const QFileInfo file(path);
     TPHPDefinition model;
     TPHPParser parser(std::move(*text), true, model);

@@ -16,4 +16,9 @@ public:
         Info.Name = name;
         setText(0, name);
     }
+
+    // The picture of the kind and the hint (the name unless Info has one) are made when asked:
+    // kept in each of the tens of thousands of nodes of a large file they cost more than the
+    // nodes themselves.
+    QVariant data(int column, int role) const override;
 };

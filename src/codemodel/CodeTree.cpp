@@ -1,7 +1,6 @@
 #include "codemodel/CodeTree.h"
 
 #include "codemodel/CodeItem.h"
-#include "codemodel/ParseImages.h"
 #include "core/codemodel/CodeSearch.h"
 
 #include <QHeaderView>
@@ -36,8 +35,6 @@ private:
 void AddChildren(QTreeWidgetItem* parent, const std::vector<TCodeNode>& nodes) {
     for (const TCodeNode& node : nodes) {
         auto* item = new TCodeItem(node.Info);
-        item->setIcon(0, ImgParse()[node.Info.Kind]);
-        item->setToolTip(0, node.Info.Hint.isEmpty() ? node.Info.Name : node.Info.Hint);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!item->IsGroup())
             flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;

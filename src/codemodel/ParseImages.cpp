@@ -96,6 +96,16 @@ const QList<QPixmap>& ImgParse() {
     return images;
 }
 
+const QList<QIcon>& ImgParseIcons() {
+    static const QList<QIcon> icons = [] {
+        QList<QIcon> made;
+        for (const QPixmap& image : ImgParse())
+            made.append(QIcon(image));
+        return made;
+    }();
+    return icons;
+}
+
 const QPixmap& HintCornerPicture() {
     static const QPixmap picture = Paint([](QPainter& p) {
         p.setPen(QColor(0xc0, 0x60, 0x20));

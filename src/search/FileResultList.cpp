@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
+
+// Digits of the longest number the number columns show in full, and the room either side.
+constexpr int kWidestNumber = 7;
+constexpr int kNumberMargin = 8;
 
 // File rows have no parent; a hit row keeps its file's row + 1 as its internal id.
 constexpr quintptr kFileRow = 0;
@@ -129,8 +134,12 @@ TFileResultList::TFileResultList(bool isReplace, QWidget* parent)
     setModel(m_rows);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The number columns are as wide as their captions or the longest number, once: fitted to
+    // their contents, they would measure a thousand rows at each fill and each expanded file.
+    const int digits = fontMetrics().horizontalAdvance(QString(kWidestNumber, u'0'));
     for (int column = 1; column < m_rows->columnCount(); ++column)
-        header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header()->resizeSection(
+            column, std::max(header()->sectionSizeHint(column), digits + 2 * kNumberMargin));
     setRootIsDecorated(!isReplace);
     // Rows are laid out without asking each for its height: millions of hits stay quick.
     setUniformRowHeights(true);

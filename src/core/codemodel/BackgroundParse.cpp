@@ -1,9 +1,17 @@
 #include "core/codemodel/BackgroundParse.h"
 
+#include "core/MemoryPages.h"
 #include "core/codemodel/CodeTreeNodes.h"
 #include "core/php/PHPParser.h"
 #include "core/php/Signatures.h"
 #include "core/text/CrLfText.h"
+
+namespace {
+
+// From this size on, the memory a parse freed goes back to the system at once.
+constexpr qsizetype kLargeText = qsizetype{4} << 20;
+
+} // namespace
 
 TBackgroundParse::TBackgroundParse(QObject* parent) : QObject(parent) {}
 
@@ -17,13 +25,17 @@ TBackgroundParse::~TBackgroundParse() {
 bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
     if (Busy())
         return false;
-    m_thread = std::thread([this, ticket, request = std::move(request)]() mutable {
+    const bool large = request.Text.size() >= kLargeText;
+    m_thread = std::thread([this, ticket, large, request = std::move(request)]() mutable {
         std::shared_ptr<TParsedCode> code = Parse(std::move(request));
         QMetaObject::invokeMethod(
             this,
-            [this, ticket, code = std::move(code)] {
+            [this, ticket, large, code = std::move(code)]() mutable {
                 m_thread.join();
                 emit Parsed(ticket, code);
+                code.reset();
+                if (large)
+                    ReturnFreeHeapPages();
             },
             Qt::QueuedConnection);
     });

@@ -1,5 +1,6 @@
 #include "core/text/CrLfText.h"
 
+#include "core/MemoryPages.h"
 #include "core/search/ByteScan.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <sys/mman.h>
 
 namespace {
 
@@ -105,19 +105,6 @@ void AppendWithCrLf(QByteArray& text, const char* p, const char* end, LineBreakC
     counts.Lf += lfs - (all - grown);
 }
 
-void AskForHugePages(char* data, qsizetype size) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
-
 } // namespace
 
 QByteArray EndLinesWithCrLf(QByteArray bytes) {
@@ -144,7 +131,7 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     const qint64 room = size + size / 16 + 4;
     read.Text.reserve(room);
     if (room >= kHugeBuffer)
-        AskForHugePages(read.Text.data(), room);
+        AskForHugePages(read.Text.data(), size_t(room));
     // One byte more than a piece holds, for the byte after the last one counted.
     std::array<char, kPiece + 1> piece;
     qsizetype carried = 0; // the start of a character or of a CR LF left from the last piece

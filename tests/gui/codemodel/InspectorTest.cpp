@@ -1,3 +1,4 @@
+#include "codemodel/ParseImages.h"
 #include "core/php/PHPDefinition.h"
 #include "gui/codemodel/CodeFixture.h"
 #include "support/EditorDrop.h"
@@ -99,6 +100,28 @@ TEST_F(InspectorTest, RebuildKeepsTheScrollOffset) {
     Reparse();
     QCoreApplication::processEvents();
     EXPECT_EQ(scroll->value(), 100);
+}
+
+TEST_F(InspectorTest, NodesShowTheirKindsPictureAndTheirNameOrHintAsTip) {
+    Open("shapes.php", "<?php\r\nnamespace App;\r\nclass User { }\r\n" + kShapes.mid(7));
+    Reparse();
+    const struct {
+        const char* name;
+        TCodeKind kind;
+        const char* tip;
+    } cases[] = {{"Classes", ckGroup, "Classes"},
+                 {"Shape", ckClass, "App\\Shape"},
+                 {"area", ckFunction, "area"},
+                 {"sides", ckVariable, "sides"},
+                 {"LIMIT", ckVariable, "LIMIT"}};
+    for (const auto& node : cases) {
+        SCOPED_TRACE(node.name);
+        TCodeItem* item = Node(node.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->toolTip(0), node.tip);
+        // One picture per kind, shared by every node of it.
+        EXPECT_EQ(item->icon(0).cacheKey(), ImgParseIcons()[node.kind].cacheKey());
+    }
 }
 
 TEST_F(InspectorTest, RenameChangesOnlyTheDeclaration) {

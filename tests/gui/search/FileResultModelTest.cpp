@@ -1,7 +1,9 @@
-// The rows of the result lists, made from a run's records when the view asks for them.
+// The rows of the result lists, made from a run's records when the view asks for them, and the
+// lists' columns.
 #include "search/FileResultList.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,25 @@ TEST(FileResultModel, ReplaceRowsAreFilesWithTheirCounts) {
     EXPECT_EQ(rows.Node(rows.index(1, 0)).Line, 5);
     EXPECT_TRUE(rows.Node(rows.index(1, 0)).IsReplace);
     EXPECT_EQ(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole), "Кол-во замен");
+}
+
+TEST(FileResultList, NumberColumnsFitTheirCaptionsAndSevenDigitsWhateverTheRows) {
+    for (const bool isReplace : {false, true}) {
+        TFileResultList list(isReplace);
+        list.resize(600, 300);
+        const int digits = list.fontMetrics().horizontalAdvance(QStringLiteral("9999999"));
+        std::vector<int> widths;
+        for (int column = 1; column < list.Rows().columnCount(); ++column) {
+            EXPECT_GE(list.header()->sectionSize(column), list.header()->sectionSizeHint(column));
+            EXPECT_GT(list.header()->sectionSize(column), digits);
+            widths.push_back(list.header()->sectionSize(column));
+        }
+        // A fill keeps them: the rows are not measured.
+        list.Fill(Records());
+        list.expandAll();
+        for (int column = 1; column < list.Rows().columnCount(); ++column)
+            EXPECT_EQ(list.header()->sectionSize(column), widths[size_t(column - 1)]);
+    }
 }
 
 } // namespace

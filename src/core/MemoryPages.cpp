@@ -1,0 +1,39 @@
+#include "core/MemoryPages.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+void AskForHugePages(void* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+void GrowHeapInHugePages(std::size_t size) {
+    char* const before = static_cast<char*>(sbrk(0));
+    if (before == reinterpret_cast<char*>(-1) || mallopt(M_TOP_PAD, int(size)) == 0)
+        return;
+    // A block larger than the heap's free top makes the heap grow at once, by `size` more; the
+    // fresh part is not touched before it is told to take huge pages. A free top too large to
+    // come from the heap (the block would be mapped on its own) leaves it as it was.
+    // (Through a volatile pointer: a pair of malloc and free is otherwise left out.)
+    void* volatile block = std::malloc(mallinfo2().keepcost + 1);
+    std::free(block);
+    char* const after = static_cast<char*>(sbrk(0));
+    if (after > before)
+        AskForHugePages(before, std::size_t(after - before));
+}
+
+void ReturnFreeHeapPages() {
+    malloc_trim(0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+// How large texts use memory pages.
+//
+// In a virtual machine a page fault costs more than reading the page's bytes from a file: large
+// buffers and a heap that fills with millions of small blocks ask for 2 MB pages instead, one
+// fault where there would be 512.
+
+// Asks for huge pages for the whole 2 MB pages inside [data, data + size).
+void AskForHugePages(void* data, std::size_t size);
+
+// Grows the calling thread's heap by about `size` bytes at once, in huge pages, for a parse that
+// is about to allocate that much in small blocks. For the program's first thread only: other
+// threads allocate from heaps of their own.
+void GrowHeapInHugePages(std::size_t size);
+
+// Hands the free pages of every thread's heap back to the system: after a large text's parse
+// its blocks are freed, but the heaps would keep the pages for the process.
+void ReturnFreeHeapPages();
