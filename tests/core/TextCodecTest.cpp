@@ -1,10 +1,12 @@
 #include "core/text/TextCodec.h"
 #include "core/text/AtomicFile.h"
+#include "core/text/CrLfText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -135,19 +137,24 @@ TEST(TextCodec, APipeOrADeviceIsRefusedWithoutWaiting) {
     QTemporaryDir dir;
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
-    for (const char* name : {"pipe", "zero"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        try {
-            ReadTextFile(path);
-            ADD_FAILURE() << name << " was read";
-        } catch (const std::runtime_error& error) {
-            EXPECT_EQ(QString::fromStdString(error.what()),
-                      QString("Не удалось прочитать файл \"%1\": по этому пути находится канал "
-                              "или устройство, а не файл")
-                          .arg(path))
-                << name;
+    // Both readers: a text file's and a document's.
+    const std::function<void(const QString&)> readers[] = {
+        [](const QString& path) { ReadTextFile(path); },
+        [](const QString& path) { ReadEditorText(path); }};
+    for (const auto& read : readers)
+        for (const char* name : {"pipe", "zero"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            try {
+                read(path);
+                ADD_FAILURE() << name << " was read";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString::fromStdString(error.what()),
+                          QString("Не удалось прочитать файл \"%1\": по этому пути находится канал "
+                                  "или устройство, а не файл")
+                              .arg(path))
+                    << name;
+            }
         }
-    }
 }
 
 TEST(TextCodec, Cp1251CyrillicDecodes) {

@@ -4,6 +4,7 @@
 #include "core/search/ByteScan.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -186,7 +187,8 @@ TEditorText EditorTextOf(const DecodedText& decoded) {
 
 TEditorText ReadEditorText(const QString& path, const QString& ansiCodePage) {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    // Only a regular file is opened here: opening a pipe would wait for a writer.
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         TCrLfRead read = ReadUtf8WithCrLf(file, file.size());
         if (read.Result == TCrLfRead::Outcome::Read) {
             TEditorText text;
