@@ -280,19 +280,20 @@ def main():
     # Ready once a client gets an answer from it.
     while subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode != 0:
         if xvfb.poll() is not None or time.monotonic() > deadline:
+            xvfb.terminate()
             sys.exit(f"Xvfb did not start on :{number}")
         time.sleep(0.1)
     os.environ.pop("QT_QPA_PLATFORM", None)
 
     editors = []
     builds = args.kestrune or ["build/kestrune"]
-    for number, build in enumerate(builds, 1):
+    for index, build in enumerate(builds, 1):
         kestrune = os.path.abspath(build)
         shipped = [os.path.join(os.path.dirname(kestrune), entry)
                    for entry in ("Syntax", "Patterns", "Shortcuts", "CodePages", "ColorPalette",
                                  "Preparations", "help", "samples", "extensions.txt",
                                  "Advices.dat")]
-        name = "kestrune" if len(builds) == 1 else f"kestrune{number}"
+        name = "kestrune" if len(builds) == 1 else f"kestrune{index}"
         if len(builds) > 1:
             print(f"{name}: {kestrune}")
         # The tips window at start would take the keys meant for the text.

@@ -55,7 +55,8 @@ done
 if command -v ctags >/dev/null; then
   big=${BENCH_MODEL:-/tmp/kestrune-bench-model.php}
   if [ ! -f "$big" ]; then
-    find "$tree" -name '*.php' -print0 | sort -z | xargs -0 cat | head -c $((20 << 20)) >"$big"
+    # head stops cat once it has 20 MB: the broken pipe is expected.
+    find "$tree" -name '*.php' -print0 | sort -z | (xargs -0 cat || true) | head -c $((20 << 20)) >"$big"
   fi
   run -n "kestrune-cli model, 20 MB" "$cli model $big" -n "ctags, 20 MB" "ctags -f /dev/null $big"
 fi

@@ -77,25 +77,29 @@ void JsonWriter::Value(bool value) {
 
 void JsonWriter::Value(const QString& value) {
     BeforeValue();
+    Put("\"");
     // ASCII, as names nearly always are, is written as it is read; other text as UTF-8.
-    char* out = Room(kLongestEscape * size_t(value.size()) + 2);
-    *out++ = '"';
-    const QChar* unit = value.constData();
-    const QChar* end = unit + value.size();
-    for (; unit != end && unit->unicode() < 0x80; ++unit)
-        out = Escaped(out, static_cast<char>(unit->unicode()));
-    if (unit == end) {
-        *out++ = '"';
-        Written(out);
-        return;
+    const auto* units = reinterpret_cast<const char16_t*>(value.utf16());
+    const char16_t* end = units + value.size();
+    if (std::all_of(units, end, [](char16_t unit) { return unit < 0x80; })) {
+        Escape(units, end);
+    } else {
+        const QByteArray utf8 = value.toUtf8();
+        Escape(utf8.constData(), utf8.constData() + utf8.size());
     }
-    const QByteArray utf8 = value.toUtf8();
-    out = Room(kLongestEscape * size_t(utf8.size()) + 2);
-    *out++ = '"';
-    for (char c : utf8)
-        out = Escaped(out, c);
-    *out++ = '"';
-    Written(out);
+    Put("\"");
+}
+
+// A slice at a time: a long literal needs no buffer six times its size.
+template <typename Unit> void JsonWriter::Escape(const Unit* from, const Unit* end) {
+    constexpr std::ptrdiff_t kSlice = 64 * 1024;
+    while (from != end) {
+        const Unit* sliceEnd = from + std::min(end - from, kSlice);
+        char* out = Room(kLongestEscape * size_t(sliceEnd - from));
+        for (; from != sliceEnd; ++from)
+            out = Escaped(out, static_cast<char>(*from));
+        Written(out);
+    }
 }
 
 void JsonWriter::Null() {

@@ -38,6 +38,8 @@ private:
     void Close(char bracket);
     void BeforeValue();
     void NewLine();
+    // Writes the escaped characters [from, end): UTF-8 bytes, or UTF-16 units below 0x80.
+    template <typename Unit> void Escape(const Unit* from, const Unit* end);
     // The end of the buffer with room for `size` more bytes; Written then counts those used.
     char* Room(size_t size) {
         if (m_capacity - m_size < size)

@@ -11,6 +11,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -31,14 +32,14 @@ TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
     tbCode->setObjectName(QStringLiteral("tbCode"));
     tbCode->setIconSize(QSize(16, 16));
     btnNewClass = tbCode->addAction(
-        QIcon::fromTheme(QStringLiteral("document-new"), QIcon(ImgParse()[ckClass])), QString(),
-        this, &TCodeInspector::NewClass);
+        QIcon::fromTheme(QStringLiteral("document-new"), ImgParseIcons()[ckClass]), QString(), this,
+        &TCodeInspector::NewClass);
     btnNewClass->setObjectName(QStringLiteral("btnNewClass"));
     btnNewClass->setToolTip(QStringLiteral("Новый класс"));
     cbDocCode->setObjectName(QStringLiteral("cbDocCode"));
     tbCode->addWidget(cbDocCode);
     miCodeAutoExpand = tbCode->addAction(
-        QIcon::fromTheme(QStringLiteral("view-list-tree"), QIcon(ImgParse()[ckGroup])), QString());
+        QIcon::fromTheme(QStringLiteral("view-list-tree"), ImgParseIcons()[ckGroup]), QString());
     miCodeAutoExpand->setObjectName(QStringLiteral("miCodeAutoExpand"));
     miCodeAutoExpand->setCheckable(true);
     miCodeAutoExpand->setStatusTip(QStringLiteral("Автоматическое раскрытие подпунктов"));

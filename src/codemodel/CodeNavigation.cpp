@@ -8,6 +8,7 @@
 #include "documents/Documents.h"
 #include "documents/EditorHighlighting.h"
 #include "documents/EditorPositions.h"
+#include "documents/EditorText.h"
 #include "ui/App.h"
 #include "ui/Commands.h"
 #include "ui/EditorMenu.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-// The code model reads the editor's text with EditorBytes.
-#include "documents/EditorText.h"
-
 class QsciScintilla;
 
 // Where the code model's windows go beside the editor's text.

@@ -1,5 +1,7 @@
 #include "core/MemoryPages.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -21,10 +23,11 @@ void AskForHugePages(void* data, std::size_t size) {
 
 void GrowHeapInHugePages(std::size_t size) {
     char* const before = static_cast<char*>(sbrk(0));
-    if (before == reinterpret_cast<char*>(-1) || mallopt(M_TOP_PAD, int(size)) == 0)
+    if (before == reinterpret_cast<char*>(-1) ||
+        mallopt(M_TOP_PAD, int(std::min<std::size_t>(size, INT_MAX))) == 0)
         return;
     // A block larger than the heap's free top makes the heap grow at once, by `size` more; the
-    // fresh part is not touched before it is told to take huge pages. A free top too large to
+    // fresh part is told to take huge pages before the parse fills it. A free top too large to
     // come from the heap (the block would be mapped on its own) leaves it as it was.
     // (Through a volatile pointer: a pair of malloc and free is otherwise left out.)
     void* volatile block = std::malloc(mallinfo2().keepcost + 1);

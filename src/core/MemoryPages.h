@@ -13,7 +13,9 @@ void AskForHugePages(void* data, std::size_t size);
 
 // Grows the calling thread's heap by about `size` bytes at once, in huge pages, for a parse that
 // is about to allocate that much in small blocks. For the program's first thread only: other
-// threads allocate from heaps of their own.
+// threads allocate from heaps of their own. The heap keeps growing by that much for the rest of
+// the process (and glibc stops adjusting when it maps blocks on their own): for a command that
+// parses once and ends, never for the window.
 void GrowHeapInHugePages(std::size_t size);
 
 // Hands the free pages of every thread's heap back to the system: after a large text's parse

@@ -10,7 +10,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-QByteArray EditorBytes(const QsciScintilla* editor, const QString& text) {
+QByteArray InEditorEncoding(const QsciScintilla* editor, const QString& text) {
     return editor->isUtf8() ? text.toUtf8() : text.toLatin1();
 }
 
@@ -58,7 +58,7 @@ void ChangeSelectionCase(QsciScintilla* editor, CaseChange change) {
         if (changed == text)
             continue;
         // Only ASCII letters change, so every range keeps its length in bytes.
-        const QByteArray bytes = EditorBytes(editor, changed);
+        const QByteArray bytes = InEditorEncoding(editor, changed);
         editor->SendScintilla(Sci::SCI_SETTARGETRANGE, start, end);
         editor->SendScintilla(Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
     }
@@ -79,7 +79,7 @@ void UnindentSelection(QsciScintilla* editor) {
 
 void CommentLines(QsciScintilla* editor) {
     const auto [first, last] = SelectedLines(editor);
-    const QByteArray prefix = EditorBytes(editor, kLineCommentPrefix);
+    const QByteArray prefix = InEditorEncoding(editor, kLineCommentPrefix);
     editor->beginUndoAction();
     for (int line = first; line <= last; ++line)
         editor->SendScintilla(Sci::SCI_INSERTTEXT, editor->positionFromLineIndex(line, 0),
@@ -89,7 +89,7 @@ void CommentLines(QsciScintilla* editor) {
 
 void UncommentLines(QsciScintilla* editor) {
     const auto [first, last] = SelectedLines(editor);
-    const long prefixBytes = EditorBytes(editor, kLineCommentPrefix).size();
+    const long prefixBytes = InEditorEncoding(editor, kLineCommentPrefix).size();
     editor->beginUndoAction();
     for (int line = first; line <= last; ++line)
         if (HasLineComment(editor->text(line)))

@@ -1,5 +1,7 @@
 #include "core/text/LineBreaks.h"
 
+#include "core/text/CrLfText.h"
+
 namespace {
 
 template <class Char> LineBreakCounts Count(const Char* data, qsizetype size) {
@@ -117,6 +119,8 @@ QByteArray WithLineBreaks(const QByteArray& bytes, LineBreak lineBreak) {
 }
 
 QByteArray EndLinesWith(const QByteArray& bytes, LineBreak lineBreak) {
+    if (lineBreak == LineBreak::CrLf)
+        return EndLinesWithCrLf(bytes);
     QByteArray out = WithLineBreaks(bytes, lineBreak);
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
         out += LineBreakText(lineBreak).toLatin1();

@@ -24,12 +24,16 @@ void Resize(QByteArray& bytes, qsizetype size, qsizetype keep) {
 
 } // namespace
 
-// Most files fit the storage and take a single read: a regular file that reads short has ended.
-// The file's status is asked only when the storage fills up, which a device would do without end.
+// The file's kind is asked first: only a regular file has an end to read to.
 int ReadWholeFile(int fd, QByteArray& bytes) {
-    Resize(bytes, std::max(bytes.capacity(), kFirstRead), 0);
+    struct stat info;
+    if (fstat(fd, &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? EISDIR : S_ISFIFO(info.st_mode) ? ESPIPE : ENODEV;
+    // One more than its size, to see the end in the first read when the size holds.
+    Resize(bytes, std::max({bytes.capacity(), kFirstRead, qsizetype(info.st_size) + 1}), 0);
     qsizetype filled = 0;
-    bool regular = false;
     for (;;) {
         // pread: a read would lock the file position when other threads share the descriptors.
         const ssize_t got = pread(fd, bytes.data() + filled, size_t(bytes.size() - filled), filled);
@@ -37,19 +41,13 @@ int ReadWholeFile(int fd, QByteArray& bytes) {
             continue;
         if (got < 0)
             return errno;
-        filled += got;
-        if (got == 0 || filled < bytes.size())
+        if (got == 0)
             break;
-        qsizetype size = 2 * filled;
-        if (!regular) {
-            struct stat info;
-            const int error = fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : ENODEV;
-            if (error != 0)
-                return error;
-            regular = true;
-            size = std::max(size, qsizetype(info.st_size) + 1); // one more, to see it end
-        }
-        Resize(bytes, size, filled);
+        filled += got;
+        // A file that grew while read: room for more. A read short of the room may still not be
+        // the end on some file systems; only a read of nothing is.
+        if (filled == bytes.size())
+            Resize(bytes, 2 * filled, filled);
     }
     bytes.resize(filled);
     return 0;

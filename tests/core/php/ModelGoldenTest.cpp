@@ -5,8 +5,10 @@
 // and review the difference.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,9 @@ TEST(ModelGolden, EveryCasePrintsItsExpectedModel) {
             QJsonDocument::fromJson(ReadAll(folder + QStringLiteral("/expected.json")));
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(actual, expected) << json->toStdString();
+        // The printed form too: escapes, indent and key order are what scripts diff against.
+        EXPECT_EQ(json->toStdString(),
+                  ReadAll(folder + QStringLiteral("/expected.json")).toStdString());
 
         const QString hintsFile = folder + QStringLiteral("/expected-hints.txt");
         if (!QFile::exists(hintsFile))
@@ -57,6 +62,27 @@ TEST(ModelGolden, EveryCasePrintsItsExpectedModel) {
         ASSERT_TRUE(hints);
         EXPECT_EQ(hints->toStdString(), ReadAll(hintsFile).toStdString());
     }
+}
+
+TEST(ModelCommand, AValueLongerThanTheOutputBufferKeepsEveryCharacter) {
+    // Longer than a megabyte of output, with escapes and letters of two and three bytes.
+    QString literal = QStringLiteral("\"");
+    for (int i = 0; literal.size() < 600000; ++i)
+        literal += QStringLiteral("a\\\tПривет€\x01 %1").arg(i);
+    literal += u'"';
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.php"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?php\n$v = %1;\n").arg(literal).toUtf8());
+    file.close();
+    const std::optional<QByteArray> json = RunModel({path});
+    ASSERT_TRUE(json);
+    const QJsonDocument model = QJsonDocument::fromJson(*json);
+    const QJsonArray variables =
+        model[QStringLiteral("parser")][QStringLiteral("variables")].toArray();
+    ASSERT_EQ(variables.size(), 1);
+    EXPECT_EQ(variables[0][QStringLiteral("value")].toString(), literal);
 }
 
 TEST(ModelCommand, BadArgumentsGiveUsageAndUnreadableFilesAMessage) {
