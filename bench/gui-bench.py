@@ -7,9 +7,11 @@ start with one 130 KB file. For each it prints the CPU time the editor's process
 wall time; an editor is idle once it has used less than 2 % of a core for 1.5 seconds.
 
     apt-get install xvfb xdotool geany wordpress phpmyadmin
-    bench/gui-bench.py [--kestrune build/kestrune] [--no-geany] [--runs 3] [CASE...]
+    bench/gui-bench.py [--kestrune build/kestrune] [--baseline OTHER] [--no-geany] [--runs 3] [CASE...]
 
-CASEs: typing1 typing20 ctrlend open50 handoff rss (all when none is named). The PHP files are
+CASEs: typing1 typing20 key20 ctrlend open50 handoff rss (all when none is named); key20 is one
+key typed at the end of the 20 MB file. --baseline runs a second Kestrune (an earlier build, say)
+interleaved with the first, so both meet the same load. The PHP files are
 made once from Debian's WordPress and phpMyAdmin under --work (default /tmp/kestrune-gui-bench).
 CPU is the steadier figure on a busy machine; wall times there include waiting for a core.
 """
@@ -91,8 +93,9 @@ def window_of(pid, title, timeout=60):
 class Editor:
     """One editor program with a fresh configuration of its own."""
 
-    def __init__(self, name, command, config_args, work, seed=()):
+    def __init__(self, name, command, config_args, work, seed=(), title=None):
         self.name = name
+        self.title = title or name
         self.command = command
         self.config = tempfile.mkdtemp(prefix=f"{name}-", dir=work)
         self.config_args = config_args(self.config)
@@ -107,7 +110,7 @@ class Editor:
         started = time.monotonic()
         self.process = subprocess.Popen(self.argv(*files), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        window = window_of(self.process.pid, self.name)
+        window = window_of(self.process.pid, self.title)
         shown = time.monotonic() - started
         # The whole screen, as a maximized window: its middle is text in both editors.
         xdotool("windowmove", window, "0", "0", "windowsize", window, "1280", "800")
@@ -186,6 +189,10 @@ def typing(editor, path, timeout):
                       ["type", "--delay", "20", TYPED], "idle after last key")
 
 
+def one_key(editor, path, timeout):
+    return after_keys(editor, path, timeout, ["key", "ctrl+End"], ["key", "x"], "idle after key")
+
+
 def ctrl_end(editor, path, timeout):
     return after_keys(editor, path, timeout, [], ["key", "ctrl+End"], "idle after key")
 
@@ -241,12 +248,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--kestrune", default="build/kestrune")
+    parser.add_argument("--baseline", help="another Kestrune to measure beside the first")
     parser.add_argument("--no-geany", action="store_true")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--timeout", type=float, default=30)
     parser.add_argument("--work", default="/tmp/kestrune-gui-bench")
     parser.add_argument("cases", nargs="*",
-                        default=["typing1", "typing20", "ctrlend", "open50", "handoff", "rss"])
+                        default=["typing1", "typing20", "key20", "ctrlend", "open50", "handoff",
+                                 "rss"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -261,11 +270,23 @@ def main():
     os.environ.pop("QT_QPA_PLATFORM", None)
     time.sleep(1)
 
-    kestrune = os.path.abspath(args.kestrune)
-    shipped = [os.path.join(os.path.dirname(kestrune), entry)
-               for entry in ("Syntax", "Patterns", "Shortcuts", "CodePages", "ColorPalette",
-                             "Preparations", "help", "samples", "extensions.txt", "Advices.dat")]
-    editors = [Editor("kestrune", [kestrune], lambda home: ["--home", home], args.work, shipped)]
+    # The tips window would open over the text at each start and take the keys.
+    settings = os.path.join(args.work, "Settings.ini")
+    with open(settings, "w") as f:
+        f.write("[Options]\r\nShowAdvices=0\r\n")
+
+    def kestrune_editor(name, program):
+        program = os.path.abspath(program)
+        shipped = [os.path.join(os.path.dirname(program), entry)
+                   for entry in ("Syntax", "Patterns", "Shortcuts", "CodePages", "ColorPalette",
+                                 "Preparations", "help", "samples", "extensions.txt",
+                                 "Advices.dat")]
+        return Editor(name, [program], lambda home: ["--home", home], args.work,
+                      [*shipped, settings], title="kestrune")
+
+    editors = [kestrune_editor("kestrune", args.kestrune)]
+    if args.baseline:
+        editors.append(kestrune_editor("baseline", args.baseline))
     if not args.no_geany:
         if shutil.which("geany"):
             editors.append(Editor("geany", ["geany"], lambda c: ["-c", c], args.work))
@@ -275,6 +296,7 @@ def main():
     cases = {
         "typing1": lambda e: typing(e, files["big1.php"], args.timeout),
         "typing20": lambda e: typing(e, files["big20.php"], args.timeout),
+        "key20": lambda e: one_key(e, files["big20.php"], args.timeout),
         "ctrlend": lambda e: ctrl_end(e, files["big20.php"], args.timeout),
         "open50": lambda e: open_file(e, files["big50.php"], files["other.php"]),
         "handoff": lambda e: hand_off(e, files["other.php"], files["file130k.php"]),

@@ -63,7 +63,7 @@ void AppendVariables(TCompletionLists& lists, const TCaretContext& context,
 TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                         const QStringList& lite, const QString& text,
                                         TTextPosition caret, const QString& fileName) {
-    const QString code = JoinLinesCrLf(SplitLines(text));
+    const QString code = WithCrLfLineEnds(text);
     const TTextPositions positions(code);
     const qsizetype at = positions.ToUtf16(caret);
     const qsizetype tokenStart = TokenStart(code, at);

@@ -18,6 +18,17 @@
 
 namespace {
 
+bool EndsEveryLineWithCrLf(QStringView text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] == u'\n')
+            return false;
+        if (text[i] == u'\r' && (i + 1 == n || text[++i] != u'\n'))
+            return false;
+    }
+    return n == 0 || text[n - 1] == u'\n';
+}
+
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 const QByteArray kUtf16BeBom("\xFE\xFF", 2);
@@ -196,6 +207,10 @@ QStringList SplitLines(const QString& text) {
 
 QString JoinLinesCrLf(const QStringList& lines) {
     return JoinLines(lines, LineBreak::CrLf);
+}
+
+QString WithCrLfLineEnds(const QString& text) {
+    return EndsEveryLineWithCrLf(text) ? text : JoinLinesCrLf(SplitLines(text));
 }
 
 namespace {
