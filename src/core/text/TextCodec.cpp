@@ -18,7 +18,7 @@
 
 namespace {
 
-bool EndsEveryLineWithCrLf(QStringView text) {
+bool HasOnlyCrLfLineEnds(QStringView text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (text[i] == u'\n')
@@ -26,7 +26,7 @@ bool EndsEveryLineWithCrLf(QStringView text) {
         if (text[i] == u'\r' && (i + 1 == n || text[++i] != u'\n'))
             return false;
     }
-    return n == 0 || text[n - 1] == u'\n';
+    return true;
 }
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
@@ -210,7 +210,10 @@ QString JoinLinesCrLf(const QStringList& lines) {
 }
 
 QString WithCrLfLineEnds(const QString& text) {
-    return EndsEveryLineWithCrLf(text) ? text : JoinLinesCrLf(SplitLines(text));
+    if (!HasOnlyCrLfLineEnds(text))
+        return JoinLinesCrLf(SplitLines(text));
+    // The editor's last line often has no line end of its own.
+    return text.isEmpty() || text.endsWith(u'\n') ? text : text + QStringLiteral("\r\n");
 }
 
 namespace {
