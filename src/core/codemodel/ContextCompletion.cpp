@@ -103,3 +103,8 @@ TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStri
                   access == TMemberAccess::Instance);
     return lists;
 }
+
+bool OffersWholeCodeList(const QString& lineBeforeCaret) {
+    const qsizetype caret = lineBeforeCaret.size();
+    return PlaceOf(lineBeforeCaret, TokenStart(lineBeforeCaret, caret), caret) == TPlace::Anywhere;
+}
