@@ -9,7 +9,9 @@ wall time; an editor is idle once it has used less than 2 % of a core for 1.5 se
     apt-get install xvfb xdotool geany wordpress phpmyadmin
     bench/gui-bench.py [--kestrune build/kestrune]... [--no-geany] [--runs 3] [CASE...]
 
-CASEs: typing1 typing20 ctrlend open50 handoff rss (all when none is named). The PHP files are
+CASEs: typing1 typing20 key20 ctrlend open50 handoff rss (all when none is named); key20 is one
+key typed at the end of the 20 MB file. Given --kestrune twice or more (an earlier build, say), the
+builds run interleaved, so all meet the same load. The PHP files are
 made once from Debian's WordPress and phpMyAdmin under --work (default /tmp/kestrune-gui-bench).
 CPU is the steadier figure on a busy machine; wall times there include waiting for a core.
 """
@@ -200,6 +202,10 @@ def typing(editor, path, timeout):
                       ["type", "--delay", "20", TYPED], "idle after last key")
 
 
+def one_key(editor, path, timeout):
+    return after_keys(editor, path, timeout, ["key", "ctrl+End"], ["key", "x"], "idle after key")
+
+
 def ctrl_end(editor, path, timeout):
     return after_keys(editor, path, timeout, [], ["key", "ctrl+End"], "idle after key")
 
@@ -261,7 +267,8 @@ def main():
     parser.add_argument("--timeout", type=float, default=30)
     parser.add_argument("--work", default="/tmp/kestrune-gui-bench")
     parser.add_argument("cases", nargs="*",
-                        default=["typing1", "typing20", "ctrlend", "open50", "handoff", "rss"])
+                        default=["typing1", "typing20", "key20", "ctrlend", "open50", "handoff",
+                                 "rss"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -309,6 +316,7 @@ def main():
     cases = {
         "typing1": lambda e: typing(e, files["big1.php"], args.timeout),
         "typing20": lambda e: typing(e, files["big20.php"], args.timeout),
+        "key20": lambda e: one_key(e, files["big20.php"], args.timeout),
         "ctrlend": lambda e: ctrl_end(e, files["big20.php"], args.timeout),
         "open50": lambda e: open_file(e, files["big50.php"], files["other.php"]),
         "handoff": lambda e: hand_off(e, files["other.php"], files["file130k.php"]),

@@ -1,6 +1,7 @@
 #include "codemodel/CodeCompletion.h"
 
 #include "codemodel/CallHints.h"
+#include "core/codemodel/CodeCompletionLists.h"
 #include "core/codemodel/ContextCompletion.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
@@ -23,8 +24,12 @@ TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary&
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
     QsciScintilla* editor = Editor();
-    const QString text = editor ? EditorText(*editor) : QString();
     const TTextPosition caret = editor ? TEditorPositions(*editor).Caret() : TTextPosition{};
+    // Most places need only the caret's line: the whole text is read for the others alone.
+    if (editor && OffersWholeCodeList(TEditorPositions(*editor).Text({{caret.Line, 0}, caret})))
+        return CodeCompletionLists(m_model, m_vocabulary.CompletionFull,
+                                   m_vocabulary.CompletionLite);
+    const QString text = editor ? EditorText(*editor) : QString();
     return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
                                   text, caret, DocumentName ? DocumentName() : QString());
 }

@@ -10,6 +10,7 @@
 #include "documents/EditorPositions.h"
 #include "documents/EditorText.h"
 #include "documents/InsertOperations.h"
+#include "documents/aids/AccessibilityOnDemand.h"
 #include "documents/aids/BackgroundStyling.h"
 #include "documents/aids/BracketHighlight.h"
 #include "documents/aids/CtrlHoverLink.h"
@@ -42,6 +43,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     Editor->setUtf8(true);
     Editor->setEolMode(QsciScintilla::EolWindows);
     Editor->viewport()->installEventFilter(this);
+    new AccessibilityOnDemand(Editor);
     m_bookmarks = new Bookmarks(Editor);
     m_selectionMode = new SelectionModeKeeper(Editor);
     m_marks = new MarkedLines(Editor);
@@ -100,6 +102,10 @@ void TDocument::ShowFileText(const TEditorText& text) {
     // history starts empty after a load.
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     Editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    // With room to type in made at once: filled to the byte, the editor would copy the whole text
+    // and its styles into a larger buffer at one of the first keys, a stall of a large one.
+    const qsizetype size = text.Utf8.size();
+    Editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, uintptr_t(size + size / 16 + 4096));
     Editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(text.Utf8.size()),
                           text.Utf8.constData());
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);

@@ -44,6 +44,14 @@ TEST(TextCodec, JoinEndsEveryLineWithCrLf) {
     EXPECT_EQ(JoinLinesCrLf({}), QString());
 }
 
+TEST(TextCodec, WithCrLfLineEndsKeepsATextInThatFormUncopied) {
+    for (const QString text : {"", "a", "a\r\n", "a\r\nb\nc\rd", "a\n\n", "\r\n", "a\r\r\nb",
+                               "a\r\nb\r\n", "a\r", "\n", "a\r\nb"})
+        EXPECT_EQ(WithCrLfLineEnds(text), JoinLinesCrLf(SplitLines(text))) << text.toStdString();
+    const QString crLf = "<?php\r\n$a = 1;\r\n";
+    EXPECT_TRUE(WithCrLfLineEnds(crLf).isSharedWith(crLf));
+}
+
 TEST(TextCodec, Utf8IsDetectedAndKeepsItsBom) {
     const QByteArray cyrillic = QString("Привет, мир").toUtf8();
     DecodedText plain = DecodeText(cyrillic);

@@ -6,6 +6,7 @@
 #include "documents/Document.h"
 #include "documents/Documents.h"
 #include "documents/Syntax.h"
+#include "documents/aids/AccessibilityOnDemand.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
@@ -45,6 +46,12 @@ protected:
         return Documents->OpenFile(home.Write(name, bytes));
     }
     QsciScintilla* Editor() const { return Documents->Current()->Editor; }
+    // A document's editor reports its text changes once the event loop turns: this delivers
+    // those of the current one, and nothing else that waits there.
+    void ReportEdits() const {
+        QCoreApplication::sendPostedEvents(Editor()->findChild<AccessibilityOnDemand*>(),
+                                           QEvent::MetaCall);
+    }
     QAction* Command(const char* name) const { return app->Commands->Command(name); }
     void ShowActive() {
         window.show();

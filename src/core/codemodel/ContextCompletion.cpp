@@ -63,7 +63,7 @@ void AppendVariables(TCompletionLists& lists, const TCaretContext& context,
 TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                         const QStringList& lite, const QString& text,
                                         TTextPosition caret, const QString& fileName) {
-    const QString code = JoinLinesCrLf(SplitLines(text));
+    const QString code = WithCrLfLineEnds(text);
     const TTextPositions positions(code);
     const qsizetype at = positions.ToUtf16(caret);
     const qsizetype tokenStart = TokenStart(code, at);
@@ -102,4 +102,9 @@ TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStri
     AppendMembers(lists, MembersOf(context.Lookup(), *target, context.Class(), access),
                   access == TMemberAccess::Instance);
     return lists;
+}
+
+bool OffersWholeCodeList(const QString& lineBeforeCaret) {
+    const qsizetype caret = lineBeforeCaret.size();
+    return PlaceOf(lineBeforeCaret, TokenStart(lineBeforeCaret, caret), caret) == TPlace::Anywhere;
 }

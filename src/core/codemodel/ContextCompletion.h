@@ -19,3 +19,6 @@ class TPHPDefinition;
 TCompletionLists ContextCompletionLists(const TPHPDefinition& model, const QStringList& full,
                                         const QStringList& lite, const QString& text,
                                         TTextPosition caret, const QString& fileName);
+// True when a caret after `lineBeforeCaret` (its line's text up to it) stands where the whole list
+// of CodeCompletionLists is offered, which the rest of the text cannot change.
+bool OffersWholeCodeList(const QString& lineBeforeCaret);

@@ -25,7 +25,7 @@ qsizetype NameStart(const QString& text, qsizetype end) {
 
 std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QString& text,
                                            qsizetype openParen, const QString& fileName) {
-    const QString code = JoinLinesCrLf(SplitLines(text));
+    const QString code = WithCrLfLineEnds(text);
     const TTextPositions positions(code);
     const qsizetype open = positions.ToUtf16(TTextPositions(text).FromUtf16(openParen));
     if (open <= 0 || open >= code.size() || code[open] != u'(')

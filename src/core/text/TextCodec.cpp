@@ -18,6 +18,17 @@
 
 namespace {
 
+bool HasOnlyCrLfLineEnds(QStringView text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] == u'\n')
+            return false;
+        if (text[i] == u'\r' && (i + 1 == n || text[++i] != u'\n'))
+            return false;
+    }
+    return true;
+}
+
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 const QByteArray kUtf16BeBom("\xFE\xFF", 2);
@@ -209,6 +220,13 @@ QStringList SplitLines(const QString& text) {
 
 QString JoinLinesCrLf(const QStringList& lines) {
     return JoinLines(lines, LineBreak::CrLf);
+}
+
+QString WithCrLfLineEnds(const QString& text) {
+    if (!HasOnlyCrLfLineEnds(text))
+        return JoinLinesCrLf(SplitLines(text));
+    // The editor's last line often has no line end of its own.
+    return text.isEmpty() || text.endsWith(u'\n') ? text : text + QStringLiteral("\r\n");
 }
 
 DecodedText ReadTextFile(const QString& path, const QString& ansiCodePage) {

@@ -47,6 +47,9 @@ bool StartsWithUtf16Bom(const QByteArray& bytes);
 QStringList SplitLines(const QString& text);
 // Every line, the last one included, followed by CR LF: the form texts take inside the program.
 QString JoinLinesCrLf(const QStringList& lines);
+// JoinLinesCrLf(SplitLines(text)), without splitting a text whose lines end with CR LF already,
+// as the editor's do: such a text is kept uncopied unless its last line needs its line end.
+QString WithCrLfLineEnds(const QString& text);
 
 // Reads a text file with DecodeText; throws std::runtime_error, naming the file and the reason in
 // Russian, when it cannot be read.

@@ -113,3 +113,17 @@ TEST(MethodHints, MethodCallsShowTheMethodsSignature) {
         EXPECT_EQ(signature.value_or(QString()), QString::fromUtf8(c.signature)) << c.typed;
     }
 }
+
+TEST(ContextCompletion, TheCaretsLineTellsWhereTheWholeListIsOffered) {
+    const struct {
+        QString lineBeforeCaret;
+        bool whole;
+    } cases[] = {
+        {"", true},         {"    strl", true},   {"echo $a + co", true},
+        {"    $na", false}, {"$this->na", false}, {"$this->", false},
+        {"Foo::b", false},  {"parent::", false},  {"$a?->b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OffersWholeCodeList(c.lineBeforeCaret), c.whole)
+            << c.lineBeforeCaret.toStdString();
+}

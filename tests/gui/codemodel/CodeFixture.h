@@ -53,6 +53,7 @@ protected:
 
     // The quiet period has passed since the last change: the timer re-parses.
     void Reparse() {
+        ReportEdits();
         clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
         Tick();
     }

@@ -282,6 +282,7 @@ TEST_F(InspectorTest, AParseOfATextChangedMeanwhileIsDroppedAndTheNextPauseParse
     ASSERT_TRUE(Inspector().Parsing());
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
     Editor().insertAt("$second = 2;\r\n", 1, 0);
+    ReportEdits();
     // Another tick starts nothing while the parse goes on; the new request waits.
     clock.Advance(TCodeInspector::kQuietPeriod + std::chrono::milliseconds(1));
     Inspector().tmUpdateCodeTimer();
