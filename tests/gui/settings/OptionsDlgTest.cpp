@@ -11,6 +11,7 @@
 #include "settings/ColorPicker.h"
 #include "settings/DebugPage.h"
 #include "settings/EditorPage.h"
+#include "settings/HelpPage.h"
 #include "settings/PathBox.h"
 #include "settings/ProgramPage.h"
 #include "settings/SyntaxPage.h"
@@ -94,6 +95,39 @@ TEST_F(OptionsDlgTest, OkWithoutVisitingOtherPagesStoresOnlyTheEditorPageAndWrit
                             "PHPHelp=/opt/php.chm\r\n", "AutoCodeDelay=1\r\n"})
         EXPECT_TRUE(file.contains(key)) << key;
     EXPECT_EQ(document->Editor->tabWidth(), 7);
+}
+
+TEST_F(OptionsDlgTest, EachTextFieldShowsItsOwnSettingAndStoresItBack) {
+    // One row per field: a field tied to another's setting would show and store the wrong one.
+    struct Row {
+        int page;
+        std::function<TPathBox*(TOptionsDlg&)> box;
+        QString& setting;
+    };
+    TPHP& php = Options->PHP;
+    THelp& help = Options->Help;
+    const Row rows[] = {
+        {3, [](TOptionsDlg& d) { return d.DebugPage->edInterpreter; }, php.Interpreter},
+        {3, [](TOptionsDlg& d) { return d.DebugPage->edPHPSettings; }, php.SettingsFile},
+        {3, [](TOptionsDlg& d) { return d.DebugPage->edLocalServerPath; }, php.LocalServerPath},
+        {4, [](TOptionsDlg& d) { return d.HelpPage->edPHP; }, help.PHPHelp},
+        {4, [](TOptionsDlg& d) { return d.HelpPage->edHTM; }, help.HTMHelp},
+        {4, [](TOptionsDlg& d) { return d.HelpPage->edCSS; }, help.CSSHelp},
+        {4, [](TOptionsDlg& d) { return d.HelpPage->edSQL; }, help.SQLHelp},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i)
+        rows[i].setting = QStringLiteral("/old/%1").arg(i);
+    RunOptions([&rows](TOptionsDlg& dialog) {
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            dialog.ShowPage(rows[i].page);
+            TPathBox* box = rows[i].box(dialog);
+            EXPECT_EQ(box->Text(), QStringLiteral("/old/%1").arg(i)) << i;
+            box->SetText(QStringLiteral("/new/%1").arg(i));
+        }
+        return Ok(dialog);
+    });
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(rows[i].setting, QStringLiteral("/new/%1").arg(i)) << i;
 }
 
 TEST_F(OptionsDlgTest, APageIsFilledOnceAndKeepsWhatWasTypedAcrossPages) {

@@ -199,6 +199,22 @@ TEST_F(LibraryPanelTest, ADroppedSnippetGoesInWhereTheMouseLeftTheCaret) {
     EXPECT_EQ(Caret(), std::make_pair(2, 8));
 }
 
+TEST_F(LibraryPanelTest, EveryDocumentTakesADropOnceAfterSwitchingTabs) {
+    Library("calls", kCalls);
+    Pick("calls");
+    TDocument* first = Open("a.php", "<?php\r\nabcdef");
+    TDocument* second = Open("b.php", "<?php\r\nxyz");
+    for (TDocument* document : {first, second, first})
+        ASSERT_TRUE(Documents->ActivateByName(document->FileName));
+    std::unique_ptr<QMimeData> mime(panel.vtLibrary->DragData(Node("Call")));
+    EXPECT_TRUE(DropOnEditor(*first->Editor, *mime, 1, 3));
+    EXPECT_EQ(first->Editor->text(1), "abcfoo()def");
+    ASSERT_TRUE(Documents->ActivateByName(second->FileName));
+    EXPECT_TRUE(DropOnEditor(*second->Editor, *mime, 1, 0));
+    EXPECT_EQ(second->Editor->text(1), "foo()xyz");
+    EXPECT_EQ(first->Editor->text(1), "abcfoo()def");
+}
+
 TEST_F(LibraryPanelTest, AnUnreadableLibraryIsReportedAndTheTreeStays) {
     Library("calls", kCalls);
     Library("gone", "X=1\r\n");
