@@ -24,14 +24,19 @@ TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary&
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
     QsciScintilla* editor = Editor();
-    const TTextPosition caret = editor ? TEditorPositions(*editor).Caret() : TTextPosition{};
+    const QString documentName = DocumentName ? DocumentName() : QString();
+    if (!editor)
+        return ContextCompletionLists(m_model, m_vocabulary.CompletionFull,
+                                      m_vocabulary.CompletionLite, QString(), TTextPosition{},
+                                      documentName);
+    const TEditorPositions positions(*editor);
+    const TTextPosition caret = positions.Caret();
     // Most places need only the caret's line: the whole text is read for the others alone.
-    if (editor && OffersWholeCodeList(TEditorPositions(*editor).Text({{caret.Line, 0}, caret})))
+    if (OffersWholeCodeList(positions.Text({{caret.Line, 0}, caret})))
         return CodeCompletionLists(m_model, m_vocabulary.CompletionFull,
                                    m_vocabulary.CompletionLite);
-    const QString text = editor ? EditorText(*editor) : QString();
     return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
-                                  text, caret, DocumentName ? DocumentName() : QString());
+                                  EditorText(*editor), caret, documentName);
 }
 
 void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {

@@ -110,8 +110,10 @@ void TCodeInspector::tmUpdateCodeTimer() {
 }
 
 void TCodeInspector::Parsed(quint64 ticket, const std::shared_ptr<TParsedCode>& code) {
-    if (ticket != m_parsedGeneration || ticket != m_reparse.Generation() ||
-        !m_documents.HasDocuments()) {
+    // An edit not yet reported would ask for the parse of a newer text.
+    const TDocument* current = m_documents.Current();
+    if (ticket != m_parsedGeneration || ticket != m_reparse.Generation() || !current ||
+        current->EditsUnreported()) {
         emit ParseEnded();
         return;
     }

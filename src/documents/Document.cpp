@@ -43,7 +43,7 @@ TDocument::TDocument(TDocuments& owner) : m_owner(owner) {
     Editor->setUtf8(true);
     Editor->setEolMode(QsciScintilla::EolWindows);
     Editor->viewport()->installEventFilter(this);
-    new AccessibilityOnDemand(Editor);
+    m_accessibility = new AccessibilityOnDemand(Editor);
     m_bookmarks = new Bookmarks(Editor);
     m_selectionMode = new SelectionModeKeeper(Editor);
     m_marks = new MarkedLines(Editor);
@@ -260,6 +260,10 @@ bool TDocument::Modified() const {
     return Editor->isModified() || m_fileDeleted;
 }
 
+bool TDocument::EditsUnreported() const {
+    return m_accessibility->ChangesPending();
+}
+
 bool TDocument::SelAvail() const {
     return Editor->hasSelectedText();
 }
@@ -276,7 +280,8 @@ void TDocument::SetFileName(const QString& fileName) {
 void TDocument::EditorTextChanged() {
     emit TabChanged(this);
     emit StatusChanged(this);
-    // The editor moves the caret after it reports the change: look at it once it has.
+    // While a screen reader listens the editor reports a change before it moves the caret: look
+    // at the caret once it has.
     QTimer::singleShot(0, this, [this] {
         const TEditorPositions positions(*Editor);
         const TTextPosition caret = positions.Caret();

@@ -13,6 +13,7 @@
 
 class BackgroundStyling;
 class BracketHighlight;
+class AccessibilityOnDemand;
 class Bookmarks;
 class CtrlHoverLink;
 class MarkedLines;
@@ -72,6 +73,8 @@ public:
     void HighlightBrackets(bool on);
     // Edited since loaded or saved, or the file was deleted on disk.
     bool Modified() const;
+    // Edited in this turn of the event loop: textChanged has not told of it yet.
+    bool EditsUnreported() const;
     bool SelAvail() const;
     // The bytes a save writes.
     QByteArray FileBytes() const;
@@ -151,6 +154,7 @@ private:
     void ReloadReportingErrors();
 
     TDocuments& m_owner;
+    AccessibilityOnDemand* m_accessibility = nullptr;
     Bookmarks* m_bookmarks = nullptr;
     SelectionModeKeeper* m_selectionMode = nullptr;
     MarkedLines* m_marks = nullptr;

@@ -36,6 +36,7 @@ AccessibilityOnDemand::AccessibilityOnDemand(QsciScintilla* editor)
     });
     QAccessible::installFactory(PlainEditorInterface);
     QAccessible::installActivationObserver(this);
+    // An interface Qt made for the editor already would be QScintilla's: it is dropped here.
     accessibilityActiveChanged(QAccessible::isActive());
 }
 
@@ -45,6 +46,8 @@ AccessibilityOnDemand::~AccessibilityOnDemand() {
 
 void AccessibilityOnDemand::accessibilityActiveChanged(bool active) {
     m_active = active;
+    // While a listener was there the editor counted its lines itself.
+    m_lines = m_editor->lines();
     m_editor->SendScintilla(Sci::SCI_SETMODEVENTMASK,
                             active ? kEveryChangeMask : kChangeComingMask);
     // The interface Qt keeps for the editor may be of the other kind: the next one asked for is

@@ -21,6 +21,8 @@ public:
     void accessibilityActiveChanged(bool active) override;
     // True while an assistive technology listens.
     bool Listened() const { return m_active; }
+    // True from a change until textChanged has reported it.
+    bool ChangesPending() const { return m_pending; }
 
 private:
     void ChangeComing();

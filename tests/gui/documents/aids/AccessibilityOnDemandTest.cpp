@@ -68,6 +68,21 @@ TEST_F(AccessibilityOnDemandTest, TheTextReportsAndQScintillaSupportComeBackWith
     EXPECT_FALSE(HasTextInterface());
 }
 
+TEST_F(AccessibilityOnDemandTest, TheLineCountIsTakenAfreshWhenTheListenerGoes) {
+    const int before = editor->lines();
+    onDemand->accessibilityActiveChanged(true);
+    editor->insertAt("\r\n", 0, 0);
+    onDemand->accessibilityActiveChanged(false);
+    // Back to the count from before the listener came: a change of lines all the same.
+    QSignalSpy lines(editor.get(), &QsciScintilla::linesChanged);
+    editor->SendScintilla(Sci::SCI_DELETERANGE, 0UL, 2L);
+    EXPECT_TRUE(onDemand->ChangesPending());
+    QApplication::processEvents();
+    EXPECT_FALSE(onDemand->ChangesPending());
+    EXPECT_EQ(editor->lines(), before);
+    EXPECT_EQ(lines.count(), 1);
+}
+
 TEST_F(AccessibilityOnDemandTest, AFoldWhoseHeaderGoesIsOpenedAgain) {
     editor->setFolding(QsciScintilla::BoxedTreeFoldStyle);
     editor->SendScintilla(Sci::SCI_COLOURISE, 0, -1);
