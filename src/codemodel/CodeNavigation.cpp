@@ -66,13 +66,14 @@ void TCodeNavigation::GotoDefinition() {
     if (!document)
         return;
     QsciScintilla& editor = *document->Editor;
-    const HighlighterToken token = TokenAt(m_syntax, editor, TEditorPositions(editor).Caret());
+    const TTextPosition place = TEditorPositions(editor).Caret();
+    const HighlighterToken token = TokenAt(m_syntax, editor, place);
     if (token.AttributeName != kIdentifierAttribute && token.AttributeName != kVariableAttribute)
         return;
     // The text is read once, for the caret as the code model counts it (the characters before
     // it; the lines are those of the editor) and for the lookup.
     const QString text = QString::fromUtf8(ModelBytes(*document));
-    const qsizetype caret = TTextPositions(text).ToModel(TEditorPositions(editor).Caret()) - 1;
+    const qsizetype caret = TTextPositions(text).ToModel(place) - 1;
     std::optional<TDefinitionTarget> target =
         FindClassDeclaration(m_model, text, BareName(*document), caret);
     if (!target)

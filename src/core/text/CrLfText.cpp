@@ -199,13 +199,7 @@ TEditorText ReadEditorText(const QString& path, const QString& ansiCodePage) {
                 text.Utf8.chop(2);
             return text;
         }
-        // Another encoding: the open file is read once more from its start, not opened again.
-        if (read.Result == TCrLfRead::Outcome::NotUtf8 && file.seek(0)) {
-            const QByteArray bytes = file.readAll();
-            if (bytes.size() == file.size())
-                return EditorTextOf(DecodeText(bytes, ansiCodePage));
-        }
     }
-    // A failure, which ReadTextFile names as it throws.
+    // Another encoding, or a failure, which ReadTextFile names as it throws.
     return EditorTextOf(ReadTextFile(path, ansiCodePage));
 }
