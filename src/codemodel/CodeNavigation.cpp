@@ -102,15 +102,17 @@ void TCodeNavigation::OpenInclude() {
     TDocument* document = m_documents.Current();
     if (!document)
         return;
-    // The text as it is now, not as the last re-parse saw it.
+    // The text as it is now, not as the last re-parse saw it, read once for the parse and for
+    // the selection's start as the code model counts it.
+    const QByteArray bytes = ModelBytes(*document);
     TPHPDefinition includes;
-    TPHPParser parser(ModelBytes(*document), true, includes);
+    TPHPParser parser(bytes, true, includes);
     parser.FileName = BareName(*document);
     parser.FollowIncludes = false;
     parser.Parse();
-    QsciScintilla& editor = *document->Editor;
-    const TEditorPositions positions(editor);
-    const qsizetype start = positions.Positions().ToModel(positions.Selection().From) - 1;
+    const qsizetype start = TTextPositions(QString::fromUtf8(bytes))
+                                .ToModel(TEditorPositions(*document->Editor).Selection().From) -
+                            1;
     if (const TPHPInclude* include = IncludeAt(includes, start))
         m_documents.OpenFile(BesideDocument(*document, include->Name));
 }
