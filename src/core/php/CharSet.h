@@ -36,16 +36,3 @@ private:
 
     std::array<std::uint64_t, 4> m_bits{};
 };
-
-// The same set as one flag per byte, for the tightest loops: a test is a single load.
-class TByteTable {
-public:
-    explicit constexpr TByteTable(const TCharSet& set) {
-        for (unsigned c = 0; c < 256; ++c)
-            m_member[c] = set.Contains(static_cast<unsigned char>(c));
-    }
-    bool Contains(unsigned char c) const { return m_member[c]; }
-
-private:
-    bool m_member[256]{};
-};

@@ -3,6 +3,7 @@
 #include "core/php/CodeText.h"
 #include "core/php/Declarations.h"
 #include "core/php/ParamList.h"
+#include "core/php/PhpLeads.h"
 #include "core/php/PhpScan.h"
 #include "core/php/ValueTypes.h"
 
@@ -19,11 +20,17 @@ const TCharSet kTypeNameChars = kIdentChars | TCharSet::Of("\\");
 // Characters a keyword of its own never touches (folded: letters are lower case).
 const TCharSet kWordChars = kIdentChars | TCharSet::Range(128, 255);
 
-// Lead characters as raw bytes, letters in both cases.
-const TCharSet kCommonLeads = TCharSet::Of("\"'#/<?");
-const TByteTable kTopLeads(kCommonLeads | TCharSet::Of("$cdefinrtuCDEFINRTU"));
-const TByteTable kClassLeads(kCommonLeads | TCharSet::Of("$cfuCFU{}"));
-const TByteTable kBodyLeads(kCommonLeads | TCharSet::Of("rR{};"));
+// What each context reacts to: strings, comments, heredocs and the PHP block marks everywhere,
+// its own characters, and the starts of its keywords: at the top "class", "const", "define",
+// "enum", "function", "fn", "include", "interface", "namespace", "require", "trait", "use"; in
+// a class "case", "const", "function", "use"; in a function "return", and a ";" only before its
+// body, where it ends a declaration without one.
+constexpr std::string_view kCommonLeads = "\"'#/<?";
+const ByteScan::Leads kTopLeads = PhpLeads(
+    {kCommonLeads, "$"}, {"cl", "co", "de", "en", "fu", "fn", "in", "na", "re", "tr", "us"});
+const ByteScan::Leads kClassLeads = PhpLeads({kCommonLeads, "${}"}, {"ca", "co", "fu", "us"});
+const ByteScan::Leads kDeclarationLeads = PhpLeads({kCommonLeads, "{};"}, {"re"});
+const ByteScan::Leads kBodyLeads = PhpLeads({kCommonLeads, "{}"}, {"re"});
 
 // Includes nested deeper are recorded but not followed, so the stack stays bounded.
 constexpr int kMaxIncludeDepth = 128;
@@ -293,7 +300,8 @@ bool TPHPParser::SkipArrowFunctionParams() {
 void TPHPParser::ScanBody(TPHPFunction& function) {
     function.ReturnType = ValueTypes::NoReturnType();
     int depth = 0;
-    for (Pos = NextLead(kBodyLeads, Pos + 1); Pos <= End(); Pos = NextLead(kBodyLeads, Pos + 1)) {
+    for (Pos = NextLead(kDeclarationLeads, Pos + 1); Pos <= End();
+         Pos = NextLead(depth == 0 ? kDeclarationLeads : kBodyLeads, Pos + 1)) {
         const unsigned char c = CurrentChar();
         switch (c) {
         case 'r':
@@ -308,9 +316,7 @@ void TPHPParser::ScanBody(TPHPFunction& function) {
                 return;
             break;
         case ';': // a declaration without a body ends here
-            if (depth == 0)
-                return;
-            break;
+            return;
         default:
             SkipCommon(c);
         }

@@ -2,6 +2,7 @@
 
 #include "core/php/PhpScan.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -31,13 +32,15 @@ void TPHPScanner::Parse() {
     m_inPhp = false;
 }
 
-int TPHPScanner::NextLead(const TByteTable& leads, int from) const {
+int TPHPScanner::NextLead(const ByteScan::Leads& leads, int from) const {
     const std::string_view source = Source();
     size_t i = static_cast<size_t>(from - 1);
     if (m_inPhp) {
-        while (i < source.size() && !leads.Contains(static_cast<unsigned char>(source[i])))
-            ++i;
-        return static_cast<int>(i) + 1;
+        // The source is followed by LF CR: the byte after its last one can be read.
+        const auto size = static_cast<std::ptrdiff_t>(source.size());
+        return static_cast<int>(ByteScan::NextLead(
+                   source.data(), std::min(static_cast<std::ptrdiff_t>(i), size), size, leads)) +
+               1;
     }
     while (i < source.size()) {
         const void* found = std::memchr(source.data() + i, '<', source.size() - i);

@@ -2,6 +2,7 @@
 
 #include "core/php/CharSet.h"
 #include "core/php/Parser.h"
+#include "core/search/ByteScan.h"
 
 #include <string_view>
 
@@ -22,9 +23,9 @@ protected:
 
     // The last position of the source, before the appended LF CR.
     int End() const { return Len() - 2; }
-    // The first position from `from` on whose byte is in leads (raw bytes, both letter cases);
-    // outside PHP only the "<" of "<?" counts. End() + 1 when there is none.
-    int NextLead(const TByteTable& leads, int from) const;
+    // The first position from `from` on that holds one of leads; outside PHP only the "<" of
+    // "<?" counts. End() + 1 when there is none.
+    int NextLead(const ByteScan::Leads& leads, int from) const;
     // At Pos: a string, comment, attribute, heredoc, "<?" or "?>" is passed, the cursor left on
     // its last character; anything else leaves the cursor where it is.
     void SkipCommon(unsigned char c);

@@ -7,14 +7,14 @@
 const std::vector<ByteScan::Variant>& ByteScan::Variants() {
     static const std::vector<Variant> variants = [] {
         std::vector<Variant> runnable{{"portable", ByteScanPortable::NextCandidate,
-                                       ByteScanPortable::CountLineEnds,
+                                       ByteScanPortable::NextLead, ByteScanPortable::CountLineEnds,
                                        ByteScanPortable::CopyWithCrLf}};
 #ifdef KESTRUNE_X86_SEARCH_LOOPS
-        runnable.push_back({"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::CountLineEnds,
-                            ByteScanSse2::CopyWithCrLf});
+        runnable.push_back({"SSE2", ByteScanSse2::NextCandidate, ByteScanSse2::NextLead,
+                            ByteScanSse2::CountLineEnds, ByteScanSse2::CopyWithCrLf});
         if (__builtin_cpu_supports("avx2"))
-            runnable.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::CountLineEnds,
-                                ByteScanAvx2::CopyWithCrLf});
+            runnable.push_back({"AVX2", ByteScanAvx2::NextCandidate, ByteScanAvx2::NextLead,
+                                ByteScanAvx2::CountLineEnds, ByteScanAvx2::CopyWithCrLf});
 #endif
         return runnable;
     }();
@@ -26,6 +26,11 @@ namespace ByteScan {
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const Ends& ends) {
     return Variants().back().NextCandidate(data, from, to, ends);
+}
+
+std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                        const Leads& leads) {
+    return Variants().back().NextLead(data, from, to, leads);
 }
 
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {

@@ -22,6 +22,16 @@ inline std::ptrdiff_t PlainNextCandidate(const char* data, std::ptrdiff_t from, 
     return to;
 }
 
+inline std::ptrdiff_t PlainNextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                                    const ByteScan::Leads& leads) {
+    for (std::ptrdiff_t pos = from; pos < to; ++pos) {
+        const auto c = static_cast<unsigned char>(data[pos]);
+        if (leads.Starts.Contains(c) && leads.Accepts(c, static_cast<unsigned char>(data[pos + 1])))
+            return pos;
+    }
+    return to;
+}
+
 template <bool kCrs> std::ptrdiff_t PlainCountLineEnds(const char* p, const char* end) {
     std::ptrdiff_t count = 0;
     for (; p < end; ++p)
@@ -63,6 +73,48 @@ std::ptrdiff_t VectorNextCandidate(const char* data, std::ptrdiff_t from, std::p
             return pos + __builtin_ctz(mask);
     }
     return PlainNextCandidate(data, pos, to, ends);
+}
+
+// For vectors with a byte shuffle (V::Lookup): each byte's row of a ByteSet is looked up by its
+// low half, and the bit of its high half by that half, which leaves no bit for bytes beyond ASCII.
+template <class V> struct VectorByteSet {
+    typename V::Vec rows;
+    static constexpr unsigned char kHighBits[16] = {1, 2, 4, 8, 16, 32, 64, 128};
+    explicit VectorByteSet(const ByteScan::ByteSet& set) : rows(V::Table(set.Rows)) {}
+    // 0xFF in the bytes that are not in the set.
+    typename V::Vec Outside(typename V::Vec lows, typename V::Vec highBits) const {
+        return V::Eq(V::And(V::Lookup(rows, lows), highBits), V::Zero());
+    }
+};
+
+template <class V>
+std::ptrdiff_t VectorNextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                              const ByteScan::Leads& leads) {
+    const VectorByteSet<V> starts(leads.Starts);
+    const VectorByteSet<V> paired(leads.Paired);
+    const VectorByteSet<V> followers(leads.AnyFollower);
+    const auto highBits = V::Table(VectorByteSet<V>::kHighBits);
+    const auto lowMask = V::Splat(0x0F);
+    std::ptrdiff_t pos = from;
+    for (; pos + V::kWidth <= to; pos += V::kWidth) {
+        const auto here = V::Load(data + pos);
+        const auto next = V::Load(data + pos + 1);
+        const auto hereLows = V::And(here, lowMask);
+        const auto hereHighs = V::Lookup(highBits, V::HighHalves(here));
+        const auto nextHighs = V::Lookup(highBits, V::HighHalves(next));
+        // Not a start, or a paired start before a byte that is no follower.
+        const auto passed = V::Or(starts.Outside(hereLows, hereHighs),
+                                  V::AndNot(paired.Outside(hereLows, hereHighs),
+                                            followers.Outside(V::And(next, lowMask), nextHighs)));
+        for (unsigned candidates = ~V::Mask(passed) & V::kAllLanes; candidates != 0;
+             candidates &= candidates - 1) {
+            const std::ptrdiff_t at = pos + __builtin_ctz(candidates);
+            if (leads.Accepts(static_cast<unsigned char>(data[at]),
+                              static_cast<unsigned char>(data[at + 1])))
+                return at;
+        }
+    }
+    return PlainNextLead(data, pos, to, leads);
 }
 
 template <class V, bool kCrs> std::ptrdiff_t VectorCountLineEnds(const char* p, const char* end) {

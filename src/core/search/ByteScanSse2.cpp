@@ -33,6 +33,12 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
     return ByteScanLoops::VectorNextCandidate<Sse2>(data, from, to, ends);
 }
 
+std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                        const ByteScan::Leads& leads) {
+    // SSE2 has no byte shuffle to look the bytes up with.
+    return ByteScanLoops::PlainNextLead(data, from, to, leads);
+}
+
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
     return ByteScanLoops::VectorCountLineEnds<Sse2>(begin, end, crs);
 }

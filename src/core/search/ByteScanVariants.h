@@ -12,6 +12,8 @@ namespace ByteScanPortable {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
+std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                        const ByteScan::Leads& leads);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
 char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
@@ -22,6 +24,8 @@ namespace ByteScanSse2 {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
+std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                        const ByteScan::Leads& leads);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
 char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
@@ -32,6 +36,8 @@ namespace ByteScanAvx2 {
 
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const ByteScan::Ends& ends);
+std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                        const ByteScan::Leads& leads);
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
 char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
@@ -43,6 +49,8 @@ struct Variant {
     const char* Name;
     std::ptrdiff_t (*NextCandidate)(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                                     const Ends& ends);
+    std::ptrdiff_t (*NextLead)(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
+                               const Leads& leads);
     std::ptrdiff_t (*CountLineEnds)(const char* begin, const char* end, bool crs);
     char* (*CopyWithCrLf)(const char* begin, const char* end, char* to);
 };

@@ -20,8 +20,8 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
 
 // What ByteScan runs, and every variant this processor runs on its own.
 std::vector<ByteScan::Variant> Variants() {
-    std::vector<ByteScan::Variant> variants{
-        {"chosen", ByteScan::NextCandidate, ByteScan::CountLineEnds, ByteScan::CopyWithCrLf}};
+    std::vector<ByteScan::Variant> variants{{"chosen", ByteScan::NextCandidate, ByteScan::NextLead,
+                                             ByteScan::CountLineEnds, ByteScan::CopyWithCrLf}};
     variants.insert(variants.end(), ByteScan::Variants().begin(), ByteScan::Variants().end());
     return variants;
 }
@@ -71,6 +71,40 @@ TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
                 copy.resize(std::size_t(variant.CopyWithCrLf(data, data + size, copy.data()) -
                                         copy.data()));
                 EXPECT_EQ(copy, crLf) << variant.Name << " " << size;
+            }
+        }
+    }
+}
+
+TEST(ByteScan, LeadsAgreeWithAByteByByteLoop) {
+    // Leads "{" and "r" or "R" before "e" or "E"; the bytes beyond ASCII share their low seven
+    // bits with them, and "r" and "e" stand alone, paired with other letters and at the ends.
+    ByteScan::Leads leads;
+    for (unsigned char c : {'{', 'r', 'R'})
+        leads.Starts.Add(c);
+    leads.Paired.Add('r');
+    leads.Paired.Add('R');
+    leads.AnyFollower.Add('e');
+    leads.AnyFollower.Add('E');
+    leads.Followers['r' - 'a'] = 1u << ('e' - 'a');
+    const auto isLead = [](const char* at) {
+        return at[0] == '{' || ((at[0] | 0x20) == 'r' && (at[1] | 0x20) == 'e');
+    };
+    static const char kAlphabet[] = "rReEx{\xF2\xE5\xFB\xD2";
+    for (const ByteScan::Variant& variant : Variants()) {
+        std::mt19937 random(11);
+        for (std::ptrdiff_t size = 0; size < 140; ++size) {
+            for (int round = 0; round < 8; ++round) {
+                std::string text(std::size_t(size) + 1, '\0');
+                for (std::ptrdiff_t i = 0; i < size; ++i)
+                    text[std::size_t(i)] = kAlphabet[random() % (sizeof kAlphabet - 1)];
+                for (std::ptrdiff_t from = 0; from <= size; from += 7) {
+                    std::ptrdiff_t lead = from;
+                    while (lead < size && !isLead(text.data() + lead))
+                        ++lead;
+                    EXPECT_EQ(variant.NextLead(text.data(), from, size, leads), lead)
+                        << variant.Name << " " << size << " from " << from;
+                }
             }
         }
     }
