@@ -8,6 +8,11 @@ namespace {
 // The longest a character can become: \u00XX.
 constexpr size_t kLongestEscape = 6;
 
+// A character written as it is.
+bool IsPlain(char16_t unit) {
+    return unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\';
+}
+
 char* Escaped(char* out, char c) {
     static const char kHex[] = "0123456789abcdef";
     if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
@@ -77,14 +82,22 @@ void JsonWriter::Value(bool value) {
 
 void JsonWriter::Value(const QString& value) {
     BeforeValue();
-    Put("\"");
-    // ASCII, as names nearly always are, is written as it is read; other text as UTF-8.
-    const auto* units = reinterpret_cast<const char16_t*>(value.utf16());
-    const char16_t* end = units + value.size();
-    if (std::all_of(units, end, [](char16_t unit) { return unit < 0x80; })) {
-        Escape(units, end);
+    // Names are nearly always plain ASCII, copied as they are in one pass; from the first
+    // character that is not, the rest is escaped, as UTF-8 when it goes beyond ASCII.
+    const auto* units = reinterpret_cast<const char16_t*>(value.constData());
+    const size_t size = size_t(value.size());
+    char* out = Room(size + 2);
+    *out++ = '"';
+    size_t plain = 0;
+    for (; plain < size && IsPlain(units[plain]); ++plain)
+        out[plain] = static_cast<char>(units[plain]);
+    Written(out + plain);
+    const char16_t* rest = units + plain;
+    const char16_t* end = units + size;
+    if (std::all_of(rest, end, [](char16_t unit) { return unit < 0x80; })) {
+        Escape(rest, end);
     } else {
-        const QByteArray utf8 = value.toUtf8();
+        const QByteArray utf8 = QStringView(rest, end).toUtf8();
         Escape(utf8.constData(), utf8.constData() + utf8.size());
     }
     Put("\"");
@@ -111,7 +124,7 @@ void JsonWriter::Open(char bracket) {
     BeforeValue();
     *Room(1) = bracket;
     ++m_size;
-    m_empty.push_back(true);
+    m_empty.push_back(1);
 }
 
 void JsonWriter::Close(char bracket) {
@@ -135,7 +148,7 @@ void JsonWriter::BeforeValue() {
         return;
     if (!m_empty.back())
         Put(",");
-    m_empty.back() = false;
+    m_empty.back() = 0;
     NewLine();
 }
 

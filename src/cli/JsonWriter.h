@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<char[]> m_buffer;
     size_t m_size = 0;
     size_t m_capacity;
-    std::vector<bool> m_empty; // per open container: nothing written into it yet
+    // Per open container: 1 while nothing is written into it (bytes, not vector<bool>: this is
+    // asked before every value).
+    std::vector<std::uint8_t> m_empty;
     bool m_afterKey = false;
 };
