@@ -37,6 +37,21 @@ qsizetype FirstNonAscii(std::string_view text) {
     return qsizetype(i);
 }
 
+// Continuation bytes in [p, p + n), eight a step: the high bit of a byte set and the next lower
+// one clear.
+qsizetype ContinuationBytes(const char* p, size_t n) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    qsizetype count = 0;
+    size_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
+        std::memcpy(&word, p + i, sizeof word);
+        // One bit per continuation byte, at the bottom of its byte; the product adds them up.
+        const std::uint64_t ones = (word & ~(word << 1) & kHighBits) >> 7;
+        count += qsizetype((ones * 0x0101010101010101ull) >> 56);
+    }
+    return count + qsizetype(CountBytes(p + i, n - i, IsUtf8Continuation));
+}
+
 } // namespace
 
 qsizetype CharacterCount(QStringView text) {
@@ -130,10 +145,10 @@ TUtf8Characters::TUtf8Characters(std::string_view text) : m_text(text) {
     const qsizetype firstBlock = first / kBlock;
     m_continuationsBefore.reserve(size_t(size / kBlock + 1));
     m_continuationsBefore.assign(size_t(firstBlock), 0);
-    qsizetype count = 0;
+    std::uint32_t count = 0;
     for (qsizetype from = firstBlock * kBlock; from <= size; from += kBlock) {
         m_continuationsBefore.push_back(count);
-        count += qsizetype(CountBytes(
+        count += std::uint32_t(CountBytes(
             text.data() + from, size_t(std::min(size, from + kBlock) - from), IsUtf8Continuation));
     }
 }
@@ -144,6 +159,6 @@ qsizetype TUtf8Characters::Before(qsizetype offset) const {
     const qsizetype inText = std::clamp<qsizetype>(offset, 0, qsizetype(m_text.size()));
     const qsizetype block = inText / kBlock;
     const qsizetype from = block * kBlock;
-    return offset - m_continuationsBefore[size_t(block)] -
-           qsizetype(CountBytes(m_text.data() + from, size_t(inText - from), IsUtf8Continuation));
+    return offset - qsizetype(m_continuationsBefore[size_t(block)]) -
+           ContinuationBytes(m_text.data() + from, size_t(inText - from));
 }

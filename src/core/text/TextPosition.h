@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <compare>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -77,9 +78,10 @@ public:
     qsizetype Before(qsizetype offset) const;
 
 private:
-    static constexpr qsizetype kBlock = 256;
+    static constexpr qsizetype kBlock = 128;
 
     std::string_view m_text;
-    // Continuation bytes before each block of kBlock bytes; empty when there are none.
-    std::vector<qsizetype> m_continuationsBefore;
+    // Continuation bytes before each block of kBlock bytes; empty when there are none. Texts
+    // here are under 4 GB.
+    std::vector<std::uint32_t> m_continuationsBefore;
 };
