@@ -33,6 +33,48 @@ struct Avx2 {
     }
 };
 
+// For each mask of 8 bits, the byte shuffle that puts a CR (lane 8) before each byte of lanes 0
+// to 7 whose bit is set, and how many bytes that makes.
+struct CrInsertion {
+    alignas(16) unsigned char Shuffle[16] = {};
+    unsigned char Length = 0;
+};
+
+// A plain array, not std::array: no library code may be compiled for AVX2 here.
+struct CrInsertions {
+    CrInsertion ForMask[256];
+};
+
+constexpr CrInsertions MakeCrInsertions() {
+    CrInsertions insertions{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        CrInsertion& insertion = insertions.ForMask[mask];
+        for (unsigned char lane = 0; lane < 8; ++lane) {
+            if ((mask >> lane) & 1u)
+                insertion.Shuffle[insertion.Length++] = 8;
+            insertion.Shuffle[insertion.Length++] = lane;
+        }
+    }
+    return insertions;
+}
+
+constexpr CrInsertions kCrInsertions = MakeCrInsertions();
+
+// Writes the 8 bytes in the low half of `bytes` to `to` with a CR before those of `crsBefore`.
+char* PutWithCrs(__m128i bytes, unsigned crsBefore, char* to) {
+    const CrInsertion& insertion = kCrInsertions.ForMask[crsBefore];
+    const __m128i withCrs = _mm_unpacklo_epi64(bytes, _mm_set1_epi8('\r'));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_shuffle_epi8(withCrs, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                   insertion.Shuffle))));
+    return to + insertion.Length;
+}
+
+unsigned LineEndMask(const char* p, char lineEnd) {
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8(lineEnd))));
+}
+
 } // namespace
 
 namespace ByteScanAvx2 {
@@ -51,8 +93,39 @@ std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs) {
     return ByteScanLoops::VectorCountLineEnds<Avx2>(begin, end, crs);
 }
 
+// 16 bytes a step without a branch on their line ends: each byte looks at its neighbours, an LF
+// not after a CR gets a CR before it, put there by a byte shuffle. A lone CR, rare, sends its 16
+// bytes the plain way.
 char* CopyWithCrLf(const char* begin, const char* end, char* to) {
-    return ByteScanLoops::VectorCopyWithCrLf<Avx2>(begin, end, to);
+    const char* p = begin;
+    if (p < end)
+        p = ByteScanLoops::PutByteWithCrLf(p, end, to);
+    // Where the bytes go the plain way after vectors, a CR LF may be split: its CR is written.
+    const auto passSplitPair = [&p, end, &to] {
+        if (p < end && p[-1] == '\r' && *p == '\n') {
+            *to++ = '\n';
+            ++p;
+        }
+    };
+    while (end - p > 16) {
+        const unsigned lfs = LineEndMask(p, '\n');
+        const unsigned crs = LineEndMask(p, '\r');
+        if (crs & ~LineEndMask(p + 1, '\n')) {
+            const char* stop = p + 16;
+            passSplitPair();
+            while (p < stop)
+                p = ByteScanLoops::PutByteWithCrLf(p, end, to);
+            continue;
+        }
+        const unsigned crsBefore = lfs & ~LineEndMask(p - 1, '\r');
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        to = PutWithCrs(bytes, crsBefore & 0xFF, to);
+        to = PutWithCrs(_mm_unpackhi_epi64(bytes, bytes), crsBefore >> 8, to);
+        p += 16;
+    }
+    if (p > begin)
+        passSplitPair();
+    return ByteScanLoops::PlainCopyWithCrLf(p, end, to);
 }
 
 } // namespace ByteScanAvx2

@@ -46,13 +46,17 @@ inline const char* PutCrLf(const char* p, const char* end, char*& to) {
     return p + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
 }
 
+// One byte at `p` copied, or one line end written as CR LF; the input after it.
+inline const char* PutByteWithCrLf(const char* p, const char* end, char*& to) {
+    if (*p == '\n' || *p == '\r')
+        return PutCrLf(p, end, to);
+    *to++ = *p;
+    return p + 1;
+}
+
 inline char* PlainCopyWithCrLf(const char* p, const char* end, char* to) {
-    while (p < end) {
-        if (*p == '\n' || *p == '\r')
-            p = PutCrLf(p, end, to);
-        else
-            *to++ = *p++;
-    }
+    while (p < end)
+        p = PutByteWithCrLf(p, end, to);
     return to;
 }
 

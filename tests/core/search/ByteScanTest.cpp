@@ -4,17 +4,26 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // A text from a small alphabet, so that candidates, line ends and CR LF pairs are frequent; the
-// byte after its end is readable.
-std::string RandomText(std::mt19937& random, std::size_t length) {
-    static const char kAlphabet[] = "ab\r\nAB";
-    std::string text(length + 1, '\0');
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] = kAlphabet[random() % (sizeof kAlphabet - 1)];
+// byte after its end is readable. The kinds: all line ends mixed, LF only, CR LF only.
+enum class LineEnds { Mixed, Lf, CrLf };
+
+std::string RandomText(std::mt19937& random, std::size_t length, LineEnds kind) {
+    const std::string_view alphabet = kind == LineEnds::Mixed ? "ab\r\nAB" : "abcdAB\n";
+    std::string text;
+    while (text.size() < length) {
+        const char c = alphabet[random() % alphabet.size()];
+        if (c == '\n' && kind == LineEnds::CrLf)
+            text += '\r';
+        text += c;
+    }
+    text.resize(length);
+    text += '\0';
     return text;
 }
 
@@ -34,8 +43,8 @@ TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
         // Every length around the vector widths, several texts each.
         std::mt19937 random(7);
         for (std::ptrdiff_t size = 0; size < 140; ++size) {
-            for (int round = 0; round < 4; ++round) {
-                const std::string text = RandomText(random, std::size_t(size));
+            for (int round = 0; round < 6; ++round) {
+                const std::string text = RandomText(random, std::size_t(size), LineEnds(round % 3));
                 const char* data = text.data();
 
                 const std::ptrdiff_t to = std::max<std::ptrdiff_t>(0, size - 2);
