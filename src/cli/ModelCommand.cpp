@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -220,12 +221,18 @@ int RunModelCommand(const QStringList& args) {
     if (hints) {
         for (const QString& line : DocumentHintLines(model))
             Print((line + u'\n').toStdString());
-        return 0;
+    } else {
+        JsonWriter json(stdout);
+        json.BeginObject();
+        WriteLists(json, "parser", parser);
+        WriteLists(json, "model", model);
+        json.EndObject();
     }
-    JsonWriter json(stdout);
-    json.BeginObject();
-    WriteLists(json, "parser", parser);
-    WriteLists(json, "model", model);
-    json.EndObject();
-    return 0;
+    // A full disk or a closed pipe must not pass for a printed model.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written)
+        std::fputs("kestrune-cli: cannot write the model\n", stderr);
+    // The model's memory goes back with the process: freeing its hundreds of thousands of blocks
+    // one by one took a twentieth of a run over a large file.
+    std::_Exit(written ? 0 : 1);
 }

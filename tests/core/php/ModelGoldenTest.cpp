@@ -85,6 +85,16 @@ TEST(ModelCommand, AValueLongerThanTheOutputBufferKeepsEveryCharacter) {
     EXPECT_EQ(variables[0][QStringLiteral("value")].toString(), literal);
 }
 
+TEST(ModelCommand, OutputThatCannotBeWrittenFailsWithAMessage) {
+    QProcess cli;
+    cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+    cli.start(QStringLiteral(KESTRUNE_BINARY_DIR "/kestrune-cli"),
+              {QStringLiteral("model"), kCases + QStringLiteral("/class-kinds/input.php")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardError().contains("cannot write the model"));
+}
+
 TEST(ModelCommand, BadArgumentsGiveUsageAndUnreadableFilesAMessage) {
     struct Case {
         QStringList args;
