@@ -157,8 +157,13 @@ qsizetype TUtf8Characters::Before(qsizetype offset) const {
     if (m_continuationsBefore.empty())
         return offset;
     const qsizetype inText = std::clamp<qsizetype>(offset, 0, qsizetype(m_text.size()));
-    const qsizetype block = inText / kBlock;
-    const qsizetype from = block * kBlock;
-    return offset - qsizetype(m_continuationsBefore[size_t(block)]) -
+    const auto block = size_t(inText / kBlock);
+    const std::uint32_t before = m_continuationsBefore[block];
+    // A block that holds no continuation byte, as most do, is not read: the text near a
+    // position is seldom in the cache when its model is converted.
+    if (block + 1 < m_continuationsBefore.size() && m_continuationsBefore[block + 1] == before)
+        return offset - qsizetype(before);
+    const qsizetype from = qsizetype(block) * kBlock;
+    return offset - qsizetype(before) -
            ContinuationBytes(m_text.data() + from, size_t(inText - from));
 }
