@@ -72,6 +72,24 @@ TEST(TextPosition, Utf8CharactersOverManyBlocks) {
     EXPECT_EQ(Utf8CharacterCount(std::string_view(bytes.constData(), bytes.size())), before);
 }
 
+TEST(TextPosition, Utf8CharactersInAsciiBlocksBetweenOthers) {
+    // Runs of ASCII of many lengths, so characters straddle block ends and whole blocks hold
+    // none beyond ASCII.
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += std::string(std::size_t(i * 37 % 400), 'a') + "ж€";
+    const TUtf8Characters characters(text);
+    qsizetype before = 0;
+    for (qsizetype offset = 0; offset < qsizetype(text.size()); ++offset) {
+        if ((static_cast<unsigned char>(text[std::size_t(offset)]) & 0xC0) != 0x80) {
+            EXPECT_EQ(characters.Before(offset), before) << offset;
+            ++before;
+        }
+    }
+    EXPECT_EQ(characters.Before(qsizetype(text.size())), before);
+    EXPECT_EQ(characters.Before(qsizetype(text.size()) + 5), before + 5);
+}
+
 TEST(TextPosition, StrayUtf8BytesStillGiveIncreasingCharacters) {
     const std::string text = "\x80\x80x\xC3\xC3\xA9\x80y";
     const TUtf8Characters characters(text);
