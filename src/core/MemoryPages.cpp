@@ -21,6 +21,18 @@ void AskForHugePages(void* data, std::size_t size) {
 #endif
 }
 
+void MapPagesNow(void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(start), reinterpret_cast<std::uintptr_t>(data) + size - start,
+            MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 void GrowHeapInHugePages(std::size_t size) {
     char* const before = static_cast<char*>(sbrk(0));
     if (before == reinterpret_cast<char*>(-1) ||

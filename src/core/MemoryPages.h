@@ -11,6 +11,10 @@
 // Asks for huge pages for the whole 2 MB pages inside [data, data + size).
 void AskForHugePages(void* data, std::size_t size);
 
+// Gives [data, data + size) all its pages now, in one call instead of a fault per page, for a
+// buffer that is about to be filled whole. Kernels without that call leave it to the faults.
+void MapPagesNow(void* data, std::size_t size);
+
 // Grows the calling thread's heap by about `size` bytes at once, in huge pages, for a parse that
 // is about to allocate that much in small blocks. For the program's first thread only: other
 // threads allocate from heaps of their own. The heap keeps growing by that much for the rest of

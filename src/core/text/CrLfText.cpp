@@ -131,8 +131,10 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     // mark.
     const qint64 room = size + size / 16 + 4;
     read.Text.reserve(room);
-    if (room >= kHugeBuffer)
+    if (room >= kHugeBuffer) {
         AskForHugePages(read.Text.data(), size_t(room));
+        MapPagesNow(read.Text.data(), size_t(room));
+    }
     // One byte more than a piece holds, for the byte after the last one counted.
     std::array<char, kPiece + 1> piece;
     qsizetype carried = 0; // the start of a character or of a CR LF left from the last piece
