@@ -3,18 +3,18 @@
 namespace {
 
 void AddBothCases(ByteScan::ByteSet& set, char letter) {
-    set.Add(static_cast<unsigned char>(letter));
-    set.Add(static_cast<unsigned char>(letter - 32));
+    ByteScan::Add(set, static_cast<unsigned char>(letter));
+    ByteScan::Add(set, static_cast<unsigned char>(letter - 32));
 }
 
 } // namespace
 
 ByteScan::Leads PhpLeads(std::initializer_list<std::string_view> characters,
                          std::initializer_list<std::string_view> keywordStarts) {
-    ByteScan::Leads leads;
+    ByteScan::Leads leads{};
     for (std::string_view some : characters) {
         for (char c : some)
-            leads.Starts.Add(static_cast<unsigned char>(c));
+            ByteScan::Add(leads.Starts, static_cast<unsigned char>(c));
     }
     for (std::string_view start : keywordStarts) {
         AddBothCases(leads.Starts, start[0]);

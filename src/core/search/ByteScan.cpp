@@ -23,6 +23,11 @@ const std::vector<ByteScan::Variant>& ByteScan::Variants() {
 
 namespace ByteScan {
 
+void Add(ByteSet& set, unsigned char c) {
+    if (c < 0x80)
+        set.Rows[c & 15] |= static_cast<unsigned char>(1u << (c >> 4));
+}
+
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const Ends& ends) {
     return Variants().back().NextCandidate(data, from, to, ends);

@@ -24,18 +24,13 @@ std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff
 
 // A set of ASCII bytes as 16 rows of 8 bits, which vector code looks up by the low and the
 // high half of a byte: c is in the set when bit c >> 4 of Rows[c & 15] is set. No byte beyond
-// ASCII is in a set.
+// ASCII is in a set. (Plain data: the loops built for AVX2 may share no inline code.)
 struct ByteSet {
-    unsigned char Rows[16] = {};
-
-    constexpr void Add(unsigned char c) {
-        if (c < 0x80)
-            Rows[c & 15] |= static_cast<unsigned char>(1u << (c >> 4));
-    }
-    constexpr bool Contains(unsigned char c) const {
-        return c < 0x80 && ((Rows[c & 15] >> (c >> 4)) & 1u) != 0;
-    }
+    unsigned char Rows[16];
 };
+
+// Puts c, if it is ASCII, into set.
+void Add(ByteSet& set, unsigned char c);
 
 // The bytes a parser stops at: those of Starts, where an ASCII letter of Paired counts only
 // before one of its followers, bit (follower - 'a') of Followers[letter - 'a'] (both letters in
@@ -45,15 +40,7 @@ struct Leads {
     ByteSet Starts;
     ByteSet Paired;
     ByteSet AnyFollower;
-    unsigned Followers[26] = {};
-
-    // The byte c, a candidate of Starts, is a lead with `next` after it.
-    constexpr bool Accepts(unsigned char c, unsigned char next) const {
-        if (!Paired.Contains(c))
-            return true;
-        const unsigned follower = (next | 0x20u) - 'a';
-        return follower < 26 && ((Followers[(c | 0x20u) - 'a'] >> follower) & 1u) != 0;
-    }
+    unsigned Followers[26];
 };
 
 // The first position in [from, to) that holds a lead, or `to`. Reads data[to].

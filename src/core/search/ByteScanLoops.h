@@ -22,11 +22,24 @@ inline std::ptrdiff_t PlainNextCandidate(const char* data, std::ptrdiff_t from, 
     return to;
 }
 
+inline bool Contains(const ByteScan::ByteSet& set, unsigned char c) {
+    return c < 0x80 && ((set.Rows[c & 15] >> (c >> 4)) & 1u) != 0;
+}
+
+// The byte c, one of leads.Starts, is a lead with `next` after it.
+inline bool Accepts(const ByteScan::Leads& leads, unsigned char c, unsigned char next) {
+    if (!Contains(leads.Paired, c))
+        return true;
+    const unsigned follower = (next | 0x20u) - 'a';
+    return follower < 26 && ((leads.Followers[(c | 0x20u) - 'a'] >> follower) & 1u) != 0;
+}
+
 inline std::ptrdiff_t PlainNextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                                     const ByteScan::Leads& leads) {
     for (std::ptrdiff_t pos = from; pos < to; ++pos) {
         const auto c = static_cast<unsigned char>(data[pos]);
-        if (leads.Starts.Contains(c) && leads.Accepts(c, static_cast<unsigned char>(data[pos + 1])))
+        if (Contains(leads.Starts, c) &&
+            Accepts(leads, c, static_cast<unsigned char>(data[pos + 1])))
             return pos;
     }
     return to;
@@ -113,8 +126,8 @@ std::ptrdiff_t VectorNextLead(const char* data, std::ptrdiff_t from, std::ptrdif
         for (unsigned candidates = ~V::Mask(passed) & V::kAllLanes; candidates != 0;
              candidates &= candidates - 1) {
             const std::ptrdiff_t at = pos + __builtin_ctz(candidates);
-            if (leads.Accepts(static_cast<unsigned char>(data[at]),
-                              static_cast<unsigned char>(data[at + 1])))
+            if (Accepts(leads, static_cast<unsigned char>(data[at]),
+                        static_cast<unsigned char>(data[at + 1])))
                 return at;
         }
     }

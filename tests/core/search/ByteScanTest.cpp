@@ -88,13 +88,13 @@ TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
 TEST(ByteScan, LeadsAgreeWithAByteByByteLoop) {
     // Leads "{" and "r" or "R" before "e" or "E"; the bytes beyond ASCII share their low seven
     // bits with them, and "r" and "e" stand alone, paired with other letters and at the ends.
-    ByteScan::Leads leads;
+    ByteScan::Leads leads{};
     for (unsigned char c : {'{', 'r', 'R'})
-        leads.Starts.Add(c);
-    leads.Paired.Add('r');
-    leads.Paired.Add('R');
-    leads.AnyFollower.Add('e');
-    leads.AnyFollower.Add('E');
+        ByteScan::Add(leads.Starts, c);
+    ByteScan::Add(leads.Paired, 'r');
+    ByteScan::Add(leads.Paired, 'R');
+    ByteScan::Add(leads.AnyFollower, 'e');
+    ByteScan::Add(leads.AnyFollower, 'E');
     leads.Followers['r' - 'a'] = 1u << ('e' - 'a');
     const auto isLead = [](const char* at) {
         return at[0] == '{' || ((at[0] | 0x20) == 'r' && (at[1] | 0x20) == 'e');
