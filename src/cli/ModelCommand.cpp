@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // From this size on the code model's heap is given huge pages.
@@ -232,7 +236,11 @@ int RunModelCommand(const QStringList& args) {
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!written)
         std::fputs("kestrune-cli: cannot write the model\n", stderr);
-    // The model's memory goes back with the process: freeing its hundreds of thousands of blocks
-    // one by one took a twentieth of a run over a large file.
+        // The model's memory goes back with the process: freeing its hundreds of thousands of
+        // blocks one by one took a twentieth of a run over a large file. A sanitizer build still
+        // checks for leaks here, where the model is yet in reach.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
     std::_Exit(written ? 0 : 1);
 }

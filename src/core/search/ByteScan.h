@@ -52,7 +52,8 @@ std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to
 std::ptrdiff_t CountLineEnds(const char* begin, const char* end, bool crs);
 
 // Copies [begin, end) to `to` with every LF, CR LF and lone CR written as CR LF (a CR at end - 1
-// is a lone one); returns the end of what it wrote, at most 2 * (end - begin) bytes.
+// is a lone one); returns the end of what it wrote. `to` must have room for 2 * (end - begin)
+// bytes: bytes past the returned end may be overwritten.
 char* CopyWithCrLf(const char* begin, const char* end, char* to);
 
 } // namespace ByteScan

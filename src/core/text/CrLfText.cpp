@@ -131,10 +131,12 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     // mark.
     const qint64 room = size + size / 16 + 4;
     read.Text.reserve(room);
-    if (room >= kHugeBuffer) {
+    const bool huge = room >= kHugeBuffer;
+    if (huge)
         AskForHugePages(read.Text.data(), size_t(room));
-        MapPagesNow(read.Text.data(), size_t(room));
-    }
+    // The pages are mapped in one call once the text is known to be UTF-8: a large file in
+    // another encoding or a binary one is not given its whole buffer for one piece.
+    bool mapped = !huge;
     // One byte more than a piece holds, for the byte after the last one counted.
     std::array<char, kPiece + 1> piece;
     qsizetype carried = 0; // the start of a character or of a CR LF left from the last piece
@@ -159,6 +161,10 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
             read.Result = TCrLfRead::Outcome::NotUtf8;
             read.Text.clear();
             return read;
+        }
+        if (!mapped) {
+            MapPagesNow(read.Text.data(), size_t(room));
+            mapped = true;
         }
         if (to == held)
             piece[size_t(to)] = '\0';

@@ -35,6 +35,27 @@ std::vector<ByteScan::Variant> Variants() {
     return variants;
 }
 
+std::string CrLfByteByByte(std::string_view text) {
+    std::string crLf;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            crLf += text[i];
+            continue;
+        }
+        crLf += "\r\n";
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return crLf;
+}
+
+std::string CopiedWithCrLf(const ByteScan::Variant& variant, std::string_view text) {
+    std::string copy(2 * text.size(), '\0');
+    copy.resize(std::size_t(
+        variant.CopyWithCrLf(text.data(), text.data() + text.size(), copy.data()) - copy.data()));
+    return copy;
+}
+
 } // namespace
 
 TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
@@ -43,7 +64,7 @@ TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
         // Every length around the vector widths, several texts each.
         std::mt19937 random(7);
         for (std::ptrdiff_t size = 0; size < 140; ++size) {
-            for (int round = 0; round < 6; ++round) {
+            for (int round = 0; round < 12; ++round) {
                 const std::string text = RandomText(random, std::size_t(size), LineEnds(round % 3));
                 const char* data = text.data();
 
@@ -66,40 +87,60 @@ TEST(ByteScan, CandidatesLineEndsAndCrLfCopiesAgreeWithAByteByByteLoop) {
                 EXPECT_EQ(variant.CountLineEnds(data, data + size, true), lineEnds)
                     << variant.Name << " " << size;
 
-                std::string crLf;
-                for (std::ptrdiff_t i = 0; i < size; ++i) {
-                    if (data[i] != '\r' && data[i] != '\n') {
-                        crLf += data[i];
-                        continue;
-                    }
-                    crLf += "\r\n";
-                    if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
-                        ++i;
-                }
-                std::string copy(2 * std::size_t(size), '\0');
-                copy.resize(std::size_t(variant.CopyWithCrLf(data, data + size, copy.data()) -
-                                        copy.data()));
-                EXPECT_EQ(copy, crLf) << variant.Name << " " << size;
+                EXPECT_EQ(CopiedWithCrLf(variant, text.substr(0, std::size_t(size))),
+                          CrLfByteByByte(text.substr(0, std::size_t(size))))
+                    << variant.Name << " " << size;
             }
         }
     }
 }
 
-TEST(ByteScan, LeadsAgreeWithAByteByByteLoop) {
-    // Leads "{" and "r" or "R" before "e" or "E"; the bytes beyond ASCII share their low seven
-    // bits with them, and "r" and "e" stand alone, paired with other letters and at the ends.
-    ByteScan::Leads leads{};
-    for (unsigned char c : {'{', 'r', 'R'})
-        ByteScan::Add(leads.Starts, c);
-    ByteScan::Add(leads.Paired, 'r');
-    ByteScan::Add(leads.Paired, 'R');
-    ByteScan::Add(leads.AnyFollower, 'e');
-    ByteScan::Add(leads.AnyFollower, 'E');
-    leads.Followers['r' - 'a'] = 1u << ('e' - 'a');
-    const auto isLead = [](const char* at) {
-        return at[0] == '{' || ((at[0] | 0x20) == 'r' && (at[1] | 0x20) == 'e');
+TEST(ByteScan, CrLfCopiesKeepPairsAndLoneCrsAtTheVectorEdges) {
+    const std::string x15(15, 'x');
+    const std::string y20(20, 'y');
+    const std::vector<std::string> texts{
+        x15 + "\r\n\r" + y20, // a pair across two blocks, a lone CR after it
+        x15 + "\r\r" + y20,   // lone CRs at the end of a block and the start of the next
+        x15 + "\r" + y20,     // a lone CR last in a block
+        x15 + "\r\n" + x15 + "\r\n" + y20, // pairs split at two block ends
+        std::string(31, 'x') + "\r\n",     // a pair where the vector loop ends
+        std::string(33, 'x') + "\r",       // a lone CR last of all
+        "\rx" + std::string(40, '\n'),      // a lone CR first, then LFs only
     };
-    static const char kAlphabet[] = "rReEx{\xF2\xE5\xFB\xD2";
+    for (const ByteScan::Variant& variant : Variants())
+        for (const std::string& text : texts)
+            EXPECT_EQ(CopiedWithCrLf(variant, text), CrLfByteByByte(text))
+                << variant.Name << " " << text.size();
+}
+
+TEST(ByteScan, LeadsAgreeWithAByteByByteLoop) {
+    // Leads "{", "r" before "e", "c" before "l" or "o", "f" before "u" or "n", in either case; the
+    // vector loops' first test passes any follower, so "c" before "u" must still be refused. The
+    // bytes beyond ASCII share their low seven bits with the leads.
+    ByteScan::Leads leads{};
+    ByteScan::Add(leads.Starts, '{');
+    const auto pair = [&](char letter, std::string_view followers) {
+        for (const char c : {letter, char(letter - 0x20)}) {
+            ByteScan::Add(leads.Starts, static_cast<unsigned char>(c));
+            ByteScan::Add(leads.Paired, static_cast<unsigned char>(c));
+        }
+        for (const char follower : followers) {
+            ByteScan::Add(leads.AnyFollower, static_cast<unsigned char>(follower));
+            ByteScan::Add(leads.AnyFollower, static_cast<unsigned char>(follower - 0x20));
+            leads.Followers[letter - 'a'] |= 1u << (follower - 'a');
+        }
+    };
+    pair('r', "e");
+    pair('c', "lo");
+    pair('f', "un");
+    const auto isLead = [](const char* at) {
+        const char first = char(at[0] | 0x20);
+        const char second = char(at[1] | 0x20);
+        return at[0] == '{' || (first == 'r' && second == 'e') ||
+               (first == 'c' && (second == 'l' || second == 'o')) ||
+               (first == 'f' && (second == 'u' || second == 'n'));
+    };
+    static const char kAlphabet[] = "rReEx{cClLuUfFoOnN\xF2\xE5\xFB\xD2\xE3";
     for (const ByteScan::Variant& variant : Variants()) {
         std::mt19937 random(11);
         for (std::ptrdiff_t size = 0; size < 140; ++size) {
