@@ -12,7 +12,6 @@ class QLineEdit;
 class QMenu;
 class QToolBar;
 class QsciScintilla;
-class TCodeItem;
 class TCodeTree;
 class TDocuments;
 class TPHPDefinition;
@@ -54,7 +53,7 @@ public:
     // expanded names, the selected node and the scroll offset.
     void UpdateCodeTree(TParsedCode& code);
     // Shows `nodes` in place of the tree, restoring expansion, selection and scroll offset.
-    void ShowCodeTree(const std::vector<TCodeNode>& nodes);
+    void ShowCodeTree(std::vector<TCodeNode> nodes);
     // The last document closed: empty tree and code model.
     void ClearCode();
 
@@ -68,7 +67,7 @@ public:
     void ExpandAll() { ExpandOrCollapseAll(true); }
     void CollapseAll() { ExpandOrCollapseAll(false); }
     // Renames the declaration of `node` in the editor (a confirmed in-place edit).
-    void vtCodeNewText(TCodeItem* node, const QString& newText);
+    void vtCodeNewText(const QModelIndex& node, const QString& newText);
     void tbCodeResize();
 
 signals:
