@@ -6,7 +6,6 @@
 #include "codemodel/NewClassDlg.h"
 #include "codemodel/ParseImages.h"
 #include "core/codemodel/ReparseTrigger.h"
-#include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
@@ -24,10 +23,10 @@
 #include <Qsci/qsciscintilla.h>
 
 TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
-                               TVocabulary& vocabulary, TReparseTrigger& reparse, QWidget* parent)
+                               TReparseTrigger& reparse, QWidget* parent)
     : QWidget(parent), tbCode(new QToolBar(this)), cbDocCode(new QLineEdit(tbCode)),
       vtCode(new TCodeTree(this)), pmCode(new QMenu(this)), m_documents(documents), m_model(model),
-      m_vocabulary(vocabulary), m_reparse(reparse) {
+      m_reparse(reparse) {
     setObjectName(QStringLiteral("CodeInspector"));
     tbCode->setObjectName(QStringLiteral("tbCode"));
     tbCode->setIconSize(QSize(16, 16));
@@ -124,10 +123,8 @@ void TCodeInspector::Parsed(quint64 ticket, const std::shared_ptr<TParsedCode>& 
 }
 
 void TCodeInspector::UpdateCodeTree(TParsedCode& code) {
-    m_vocabulary.DocumentHints.Clear();
     m_model = std::move(code.Model);
     ShowCodeTree(std::move(code.Nodes));
-    m_vocabulary.DocumentHints.SetLines(code.HintLines);
 }
 
 void TCodeInspector::ClearCode() {

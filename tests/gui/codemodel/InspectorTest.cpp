@@ -264,11 +264,12 @@ TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
     Open("shapes.php", kShapes);
     Reparse();
     ASSERT_FALSE(app->CodeModel.Classes().empty());
-    ASSERT_EQ(app->Vocabulary.DocumentHints.Find("area"),
+    ASSERT_EQ(app->Vocabulary.FindSignature("area"),
               "int area ( w [, h ] ) - User function - shapes.php");
     Documents->CloseCurrent();
     EXPECT_EQ(TopLevelCount(), 0);
     EXPECT_TRUE(app->CodeModel.Classes().empty());
+    EXPECT_EQ(app->Vocabulary.FindSignature("area"), std::nullopt);
     // Every command does nothing now.
     Inspector().ExpandAll();
     Inspector().GotoElement(true);
@@ -391,4 +392,16 @@ TEST_F(InspectorTest, DeletingANodeKeepsTheNodesAfterItAndTheirExpansion) {
     EXPECT_EQ(Info(Child(b, 1)).Name, "b2");
     EXPECT_EQ(Child(b, 1).parent(), b);
     EXPECT_EQ(Info(Child(classes, 1)).Name, "C");
+}
+
+TEST_F(InspectorTest, TheDocumentsSignaturesAreThoseOfTheLastParse) {
+    Open("a.php", "<?php\r\nfunction tick($a) { }\r\n");
+    Reparse();
+    EXPECT_EQ(app->Vocabulary.FindSignature("TICK"), "void tick ( a ) - User function - a.php");
+    Editor().insertAt(", $b = 2", 1, 16);
+    EXPECT_EQ(app->Vocabulary.FindSignature("tick"), "void tick ( a ) - User function - a.php");
+    Reparse();
+    EXPECT_EQ(app->Vocabulary.FindSignature("tick"),
+              "void tick ( a [, b ] ) - User function - a.php");
+    EXPECT_EQ(app->Vocabulary.FindSignature("tock"), std::nullopt);
 }
