@@ -33,7 +33,7 @@ QString Document() {
 struct TFixture {
     QString text = Document();
     TPHPDefinition model;
-    TVocabulary vocabulary;
+    TVocabulary vocabulary{model};
     TFixture() {
         vocabulary.Load(QStringLiteral(KESTRUNE_SOURCE_DIR "/data/Patterns"));
         TPHPParser parser(text.toUtf8(), true, model);

@@ -27,8 +27,8 @@ constexpr int kTenthOfASecondMs = 100;
 TCodeAssist::TCodeAssist(TApp& app)
     : QObject(app.Workbench.Window), m_documents(*app.Documents),
       m_callHints(new TCallHints(app.Vocabulary, this)),
-      m_inspector(new TCodeInspector(*app.Documents, app.CodeModel, app.Vocabulary, app.Reparse,
-                                     app.Workbench.Window)),
+      m_inspector(
+          new TCodeInspector(*app.Documents, app.CodeModel, app.Reparse, app.Workbench.Window)),
       m_completion(std::make_unique<TCodeCompletion>(app.CodeModel, app.Vocabulary, *m_callHints)),
       m_templates(std::make_unique<TTemplateList>(*app.AutoComplete)),
       m_corrector(new TAutoCorrector(*app.AutoCorrect, this)),

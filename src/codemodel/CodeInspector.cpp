@@ -1,12 +1,11 @@
 #include "codemodel/CodeInspector.h"
 
-#include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
+#include "codemodel/CodeTreeModel.h"
 #include "codemodel/EditorAccess.h"
 #include "codemodel/NewClassDlg.h"
 #include "codemodel/ParseImages.h"
 #include "core/codemodel/ReparseTrigger.h"
-#include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
 #include "documents/Document.h"
 #include "documents/Documents.h"
@@ -24,10 +23,10 @@
 #include <Qsci/qsciscintilla.h>
 
 TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
-                               TVocabulary& vocabulary, TReparseTrigger& reparse, QWidget* parent)
+                               TReparseTrigger& reparse, QWidget* parent)
     : QWidget(parent), tbCode(new QToolBar(this)), cbDocCode(new QLineEdit(tbCode)),
       vtCode(new TCodeTree(this)), pmCode(new QMenu(this)), m_documents(documents), m_model(model),
-      m_vocabulary(vocabulary), m_reparse(reparse) {
+      m_reparse(reparse) {
     setObjectName(QStringLiteral("CodeInspector"));
     tbCode->setObjectName(QStringLiteral("tbCode"));
     tbCode->setIconSize(QSize(16, 16));
@@ -48,11 +47,13 @@ TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
 
     vtCode->setObjectName(QStringLiteral("vtCode"));
     vtCode->SearchText = [this] { return cbDocCode->text(); };
-    vtCode->OnNewText = [this](TCodeItem* node, const QString& text) { vtCodeNewText(node, text); };
+    vtCode->OnNewText = [this](const QModelIndex& node, const QString& text) {
+        vtCodeNewText(node, text);
+    };
     vtCode->OnEnter = [this] { GotoElement(false); };
     // The bold marks follow the search text as it is typed.
     connect(cbDocCode, &QLineEdit::textChanged, vtCode->viewport(), qOverload<>(&QWidget::update));
-    connect(vtCode, &QTreeWidget::itemDoubleClicked, this, [this] { GotoElement(false); });
+    connect(vtCode, &QAbstractItemView::doubleClicked, this, [this] { GotoElement(false); });
     connect(vtCode, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmCode->popup(vtCode->viewport()->mapToGlobal(at)); });
     CreateMenu();
@@ -122,26 +123,25 @@ void TCodeInspector::Parsed(quint64 ticket, const std::shared_ptr<TParsedCode>& 
 }
 
 void TCodeInspector::UpdateCodeTree(TParsedCode& code) {
-    m_vocabulary.DocumentHints.Clear();
     m_model = std::move(code.Model);
-    ShowCodeTree(code.Nodes);
-    m_vocabulary.DocumentHints.SetLines(code.HintLines);
+    ShowCodeTree(std::move(code.Nodes));
 }
 
 void TCodeInspector::ClearCode() {
     m_parsedGeneration = 0; // a parse going on is of a document that went
-    vtCode->clear();
+    vtCode->SetNodes({});
     m_model.Clear();
 }
 
-void TCodeInspector::ShowCodeTree(const std::vector<TCodeNode>& nodes) {
+void TCodeInspector::ShowCodeTree(std::vector<TCodeNode> nodes) {
     vtCode->setUpdatesEnabled(false);
     const QStringList expanded = vtCode->ExpandedNames();
-    const TCodeItem* focused = vtCode->FocusedNode();
-    const std::optional<TCodeInfo> selected = focused ? std::optional(focused->Info) : std::nullopt;
+    const QModelIndex focused = vtCode->FocusedNode();
+    const std::optional<TCodeInfo> selected =
+        focused.isValid() ? std::optional(vtCode->Info(focused)) : std::nullopt;
     const int scroll = vtCode->verticalScrollBar()->value();
 
-    vtCode->SetNodes(nodes);
+    vtCode->SetNodes(std::move(nodes));
     vtCode->RestoreState(expanded, selected ? &*selected : nullptr);
     // Lay the new nodes out first, so the offset is not clamped to the emptied tree's range.
     vtCode->doItemsLayout();
@@ -156,54 +156,56 @@ void TCodeInspector::ShowInEditor(QsciScintilla& editor) {
 
 void TCodeInspector::GotoElement(bool anyNode) {
     QsciScintilla* editor = CurrentEditor();
-    TCodeItem* node = vtCode->FocusedNode();
-    if (!editor || !node || node->IsGroup() || (!anyNode && node->childCount() > 0))
+    const QModelIndex node = vtCode->FocusedNode();
+    if (!editor || !node.isValid() || vtCode->Info(node).IsGroup() ||
+        (!anyNode && vtCode->Nodes().rowCount(node) > 0))
         return;
-    TEditorPositions(*editor).SelectModelRange(node->Info.NamePos, 0);
+    TEditorPositions(*editor).SelectModelRange(vtCode->Info(node).NamePos, 0);
     ShowInEditor(*editor);
 }
 
 void TCodeInspector::InsertIntoCode() {
     QsciScintilla* editor = CurrentEditor();
-    TCodeItem* node = vtCode->FocusedNode();
-    if (!editor || !node)
+    const QModelIndex node = vtCode->FocusedNode();
+    if (!editor || !node.isValid())
         return;
-    editor->replaceSelectedText(node->Info.Name);
+    editor->replaceSelectedText(vtCode->Info(node).Name);
 }
 
 void TCodeInspector::EditNode() {
-    TCodeItem* node = vtCode->FocusedNode();
-    if (CurrentEditor() && node && !node->IsGroup())
-        vtCode->editItem(node, 0);
+    const QModelIndex node = vtCode->FocusedNode();
+    if (CurrentEditor() && node.isValid() && !vtCode->Info(node).IsGroup())
+        vtCode->edit(node);
 }
 
-void TCodeInspector::vtCodeNewText(TCodeItem* node, const QString& newText) {
+void TCodeInspector::vtCodeNewText(const QModelIndex& node, const QString& newText) {
     QsciScintilla* editor = CurrentEditor();
-    if (!editor || node->IsGroup() || newText.isEmpty() || newText == node->Info.Name)
+    if (!editor || !node.isValid())
+        return;
+    const TCodeInfo info = vtCode->Info(node);
+    if (info.IsGroup() || newText.isEmpty() || newText == info.Name)
         return;
     TEditorPositions positions(*editor);
-    positions.SelectModelRange(node->Info.NamePos, CharacterCount(node->Info.Name));
+    positions.SelectModelRange(info.NamePos, CharacterCount(info.Name));
     editor->replaceSelectedText(newText);
-    positions.SelectModelRange(node->Info.NamePos, CharacterCount(newText));
+    positions.SelectModelRange(info.NamePos, CharacterCount(newText));
     ShowInEditor(*editor);
-    node->SetName(newText);
+    vtCode->Nodes().SetName(node, newText);
 }
 
 void TCodeInspector::DeleteNode() {
     QsciScintilla* editor = CurrentEditor();
-    TCodeItem* node = vtCode->FocusedNode();
-    if (!editor || !node || node->IsGroup())
+    const QPersistentModelIndex node = vtCode->FocusedNode();
+    if (!editor || !node.isValid() || vtCode->Info(node).IsGroup())
         return;
-    QTreeWidgetItem* parent = node->parent() ? node->parent() : vtCode->invisibleRootItem();
-    const int index = parent->indexOfChild(node);
-    QTreeWidgetItem* neighbour = parent->child(index + 1);
-    if (!neighbour && index > 0)
-        neighbour = parent->child(index - 1);
-    vtCode->setCurrentItem(neighbour);
-    if (!neighbour)
+    QModelIndex neighbour = node.sibling(node.row() + 1, 0);
+    if (!neighbour.isValid() && node.row() > 0)
+        neighbour = node.sibling(node.row() - 1, 0);
+    vtCode->setCurrentIndex(neighbour);
+    if (!neighbour.isValid())
         vtCode->clearSelection();
-    const TCodeInfo info = node->Info;
-    delete node;
+    const TCodeInfo info = vtCode->Info(node);
+    vtCode->Nodes().RemoveNode(node);
 
     TEditorPositions(*editor).SelectModelRange(info.Start, info.Length);
     editor->removeSelectedText();

@@ -12,12 +12,10 @@ class QLineEdit;
 class QMenu;
 class QToolBar;
 class QsciScintilla;
-class TCodeItem;
 class TCodeTree;
 class TDocuments;
 class TPHPDefinition;
 class TReparseTrigger;
-struct TVocabulary;
 
 // The code inspector panel: the tree of what the PHP parser found in the current document, its
 // search box and auto-expand toggle, its popup menu, and the re-parse timer that rebuilds the
@@ -31,10 +29,10 @@ public:
     static constexpr int kReparseInterval = 500;
     static constexpr std::chrono::milliseconds kQuietPeriod{500};
 
-    // Shows the current document of `documents`, parsed into `model` and the document hints of
-    // `vocabulary` whenever `reparse` has a request and typing has paused.
-    TCodeInspector(TDocuments& documents, TPHPDefinition& model, TVocabulary& vocabulary,
-                   TReparseTrigger& reparse, QWidget* parent = nullptr);
+    // Shows the current document of `documents`, parsed into `model` whenever `reparse` has a
+    // request and typing has paused.
+    TCodeInspector(TDocuments& documents, TPHPDefinition& model, TReparseTrigger& reparse,
+                   QWidget* parent = nullptr);
 
     QTimer tmUpdateCode;
     QToolBar* tbCode;
@@ -50,11 +48,11 @@ public:
     void tmUpdateCodeTimer();
     // A parse is going on; ParseEnded follows.
     bool Parsing() const { return m_parse.Busy(); }
-    // Puts a parse's model and document hints in place and rebuilds the tree, keeping the
+    // Puts a parse's model in place and rebuilds the tree, keeping the
     // expanded names, the selected node and the scroll offset.
     void UpdateCodeTree(TParsedCode& code);
     // Shows `nodes` in place of the tree, restoring expansion, selection and scroll offset.
-    void ShowCodeTree(const std::vector<TCodeNode>& nodes);
+    void ShowCodeTree(std::vector<TCodeNode> nodes);
     // The last document closed: empty tree and code model.
     void ClearCode();
 
@@ -68,7 +66,7 @@ public:
     void ExpandAll() { ExpandOrCollapseAll(true); }
     void CollapseAll() { ExpandOrCollapseAll(false); }
     // Renames the declaration of `node` in the editor (a confirmed in-place edit).
-    void vtCodeNewText(TCodeItem* node, const QString& newText);
+    void vtCodeNewText(const QModelIndex& node, const QString& newText);
     void tbCodeResize();
 
 signals:
@@ -89,7 +87,6 @@ private:
 
     TDocuments& m_documents;
     TPHPDefinition& m_model;
-    TVocabulary& m_vocabulary;
     TReparseTrigger& m_reparse;
     TBackgroundParse m_parse;
     // The generation of the text being parsed; 0 once the documents are closed.

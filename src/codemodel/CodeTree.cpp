@@ -1,12 +1,11 @@
 #include "codemodel/CodeTree.h"
 
-#include "codemodel/CodeItem.h"
+#include "codemodel/CodeTreeModel.h"
 #include "core/codemodel/CodeSearch.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -17,39 +16,35 @@ public:
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (m_tree->IsMarked(m_tree->itemFromIndex(index)))
+        if (m_tree->IsMarked(index))
             option->font.setBold(true);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        auto* item = static_cast<TCodeItem*>(m_tree->itemFromIndex(index));
-        if (item && m_tree->OnNewText)
-            m_tree->OnNewText(item, static_cast<QLineEdit*>(editor)->text());
+        if (index.isValid() && m_tree->OnNewText)
+            m_tree->OnNewText(index, static_cast<QLineEdit*>(editor)->text());
     }
 
 private:
     TCodeTree* m_tree;
 };
 
-void AddChildren(QTreeWidgetItem* parent, const std::vector<TCodeNode>& nodes) {
-    for (const TCodeNode& node : nodes) {
-        auto* item = new TCodeItem(node.Info);
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (!item->IsGroup())
-            flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
-        item->setFlags(flags);
-        parent->addChild(item);
-        AddChildren(item, node.Children);
+void AddNodes(const QAbstractItemModel& model, const QModelIndex& parent, QModelIndexList& nodes) {
+    const int rows = model.rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex node = model.index(row, 0, parent);
+        nodes << node;
+        AddNodes(model, node, nodes);
     }
 }
 
 } // namespace
 
-TCodeTree::TCodeTree(QWidget* parent) : QTreeWidget(parent) {
-    setColumnCount(1);
-    setHeaderLabels({QStringLiteral("Имя")});
+TCodeTree::TCodeTree(QWidget* parent) : QTreeView(parent), m_nodes(new TCodeTreeModel(this)) {
+    setModel(m_nodes);
     header()->hide();
+    setUniformRowHeights(true);
     setIconSize(QSize(16, 16));
     setItemDelegate(new TCodeTreeDelegate(this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -58,74 +53,63 @@ TCodeTree::TCodeTree(QWidget* parent) : QTreeWidget(parent) {
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QTreeWidget::currentItemChanged, this, &TCodeTree::CurrentChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TCodeTree::CurrentChanged);
 }
 
-void TCodeTree::SetNodes(const std::vector<TCodeNode>& nodes) {
-    clear();
-    AddChildren(invisibleRootItem(), nodes);
+void TCodeTree::SetNodes(std::vector<TCodeNode> nodes) {
+    m_nodes->SetNodes(std::move(nodes));
 }
 
-QList<TCodeItem*> TCodeTree::AllNodes() const {
-    QList<TCodeItem*> nodes;
-    for (QTreeWidgetItemIterator it(const_cast<TCodeTree*>(this)); *it; ++it)
-        nodes << static_cast<TCodeItem*>(*it);
+const TCodeInfo& TCodeTree::Info(const QModelIndex& node) const {
+    return m_nodes->Info(node);
+}
+
+QModelIndexList TCodeTree::AllNodes() const {
+    QModelIndexList nodes;
+    AddNodes(*m_nodes, {}, nodes);
     return nodes;
 }
 
 QStringList TCodeTree::ExpandedNames() const {
     QStringList names;
-    for (TCodeItem* node : AllNodes())
-        if (node->isExpanded())
-            names << node->Info.Name;
+    for (const QModelIndex& node : AllNodes())
+        if (isExpanded(node))
+            names << Info(node).Name;
     return names;
 }
 
 void TCodeTree::RestoreState(const QStringList& expanded, const TCodeInfo* selected) {
-    for (TCodeItem* node : AllNodes()) {
-        if (expanded.contains(node->Info.Name, Qt::CaseInsensitive))
-            node->setExpanded(true);
-        if (selected && node->Info.Kind == selected->Kind && node->Info.Name == selected->Name) {
-            node->setSelected(true);
-            setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
+    for (const QModelIndex& node : AllNodes()) {
+        const TCodeInfo& info = Info(node);
+        if (expanded.contains(info.Name, Qt::CaseInsensitive))
+            setExpanded(node, true);
+        if (selected && info.Kind == selected->Kind && info.Name == selected->Name) {
+            selectionModel()->select(node, QItemSelectionModel::Select);
+            selectionModel()->setCurrentIndex(node, QItemSelectionModel::NoUpdate);
         }
     }
 }
 
-TCodeItem* TCodeTree::FocusedNode() const {
-    return static_cast<TCodeItem*>(currentItem());
-}
-
 void TCodeTree::ExpandAll(bool expand) {
     setUpdatesEnabled(false);
-    for (TCodeItem* node : AllNodes())
-        if (node->childCount() > 0)
-            node->setExpanded(expand);
+    for (const QModelIndex& node : AllNodes())
+        if (m_nodes->rowCount(node) > 0)
+            setExpanded(node, expand);
     setUpdatesEnabled(true);
 }
 
-void TCodeTree::CurrentChanged(QTreeWidgetItem* current) {
-    if (m_autoExpand && current)
-        current->setExpanded(true);
+void TCodeTree::CurrentChanged(const QModelIndex& current) {
+    if (m_autoExpand && current.isValid())
+        setExpanded(current, true);
 }
 
-QStringList TCodeTree::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+QMimeData* TCodeTree::DragData(const QModelIndex& node) const {
+    return m_nodes->mimeData({node});
 }
 
-QMimeData* TCodeTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
-    return items.isEmpty() ? nullptr : DragData(items.first());
-}
-
-QMimeData* TCodeTree::DragData(const QTreeWidgetItem* node) const {
-    auto* data = new QMimeData;
-    data->setText(static_cast<const TCodeItem*>(node)->Info.Name);
-    return data;
-}
-
-bool TCodeTree::IsMarked(const QTreeWidgetItem* node) const {
-    return node && SearchText &&
-           IsSearchHit(static_cast<const TCodeItem*>(node)->Info.Name, SearchText());
+bool TCodeTree::IsMarked(const QModelIndex& node) const {
+    return node.isValid() && SearchText && IsSearchHit(Info(node).Name, SearchText());
 }
 
 void TCodeTree::keyPressEvent(QKeyEvent* event) {
@@ -134,5 +118,5 @@ void TCodeTree::keyPressEvent(QKeyEvent* event) {
         OnEnter();
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }

@@ -2,14 +2,14 @@
 
 #include "core/codemodel/CodeInfo.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
-class TCodeItem;
+class TCodeTreeModel;
 
 // vtCode: the tree of the code inspector. Shows the nodes with their pictures, bolds the names
 // that begin with the search text, lets element nodes be renamed in place and dragged as text.
-class TCodeTree : public QTreeWidget {
+class TCodeTree : public QTreeView {
     Q_OBJECT
 
 public:
@@ -18,36 +18,39 @@ public:
     // The text of the search box, read whenever a node is painted.
     std::function<QString()> SearchText;
     // A confirmed in-place edit (vtCodeNewText); the handler decides what changes.
-    std::function<void(TCodeItem*, const QString&)> OnNewText;
+    std::function<void(const QModelIndex&, const QString&)> OnNewText;
     // Enter on a node.
     std::function<void()> OnEnter;
 
-    // Replaces every node by `nodes`, then expands each node whose name is in `expanded`
-    // (compared without regard to case) and selects the nodes of the kind and name given.
-    void SetNodes(const std::vector<TCodeNode>& nodes);
-    // Names of the expanded nodes, and the kind and name of the selected one.
+    TCodeTreeModel& Nodes() const { return *m_nodes; }
+    // Replaces every node by `nodes`.
+    void SetNodes(std::vector<TCodeNode> nodes);
+    // Names of the expanded nodes; RestoreState then expands each node whose name is in
+    // `expanded` (compared without regard to case) and selects the nodes of the kind and name
+    // given.
     QStringList ExpandedNames() const;
     void RestoreState(const QStringList& expanded, const TCodeInfo* selected);
 
-    TCodeItem* FocusedNode() const;
+    // The current node; invalid when there is none.
+    QModelIndex FocusedNode() const { return currentIndex(); }
+    // What a valid node was built from.
+    const TCodeInfo& Info(const QModelIndex& node) const;
     // The node's name begins with the search text: it is drawn in bold.
-    bool IsMarked(const QTreeWidgetItem* node) const;
+    bool IsMarked(const QModelIndex& node) const;
     // What dragging the node carries: its name as text.
-    QMimeData* DragData(const QTreeWidgetItem* node) const;
+    QMimeData* DragData(const QModelIndex& node) const;
     // Automatic expansion of the node that gets the focus.
     void SetAutoExpand(bool on) { m_autoExpand = on; }
     void ExpandAll(bool expand);
     // Every node in tree order.
-    QList<TCodeItem*> AllNodes() const;
+    QModelIndexList AllNodes() const;
 
 protected:
-    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
-    QStringList mimeTypes() const override;
-    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CurrentChanged(QTreeWidgetItem* current);
+    void CurrentChanged(const QModelIndex& current);
 
+    TCodeTreeModel* m_nodes;
     bool m_autoExpand = false;
 };

@@ -74,7 +74,7 @@ public:
     std::unique_ptr<TTemplates> Templates;
     std::unique_ptr<TSyntax> Syntax;
     TPHPDefinition CodeModel;
-    TVocabulary Vocabulary;
+    TVocabulary Vocabulary{CodeModel};
     TReparseTrigger Reparse;
     // The code templates of "~" and Ctrl+J and the corrections made while typing, each kept in
     // its file of the Patterns folder.

@@ -3,7 +3,6 @@
 #include "core/MemoryPages.h"
 #include "core/codemodel/CodeTreeNodes.h"
 #include "core/php/PHPParser.h"
-#include "core/php/Signatures.h"
 #include "core/text/CrLfText.h"
 
 namespace {
@@ -52,6 +51,5 @@ std::shared_ptr<TParsedCode> TBackgroundParse::Parse(TParseRequest request) {
     parser.AnsiCodePage = request.AnsiCodePage;
     parser.Parse();
     code->Nodes = CodeTreeNodes(parser);
-    code->HintLines = DocumentHintLines(code->Model);
     return code;
 }

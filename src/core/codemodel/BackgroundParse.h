@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 #include <memory>
 #include <thread>
 
@@ -19,12 +19,11 @@ struct TParseRequest {
     QString AnsiCodePage;
 };
 
-// What a parse gives the window: the code model of the document and its includes, the inspector
-// nodes of the document's own declarations, and the lines of the document hints.
+// What a parse gives the window: the code model of the document and its includes, and the
+// inspector nodes of the document's own declarations.
 struct TParsedCode {
     TPHPDefinition Model;
     std::vector<TCodeNode> Nodes;
-    QStringList HintLines;
 };
 
 // Parses documents on a thread of its own, one at a time, so that a large document never holds

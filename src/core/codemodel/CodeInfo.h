@@ -14,6 +14,7 @@ struct TCodeInfo {
                       // 8 interface, 9 trait, 10 enum
     QString Name;
     QString Hint; // the tooltip when it is not the name: a namespaced class's full name
+    bool IsGroup() const { return NamePos < 0; }
     bool operator==(const TCodeInfo&) const = default;
 };
 

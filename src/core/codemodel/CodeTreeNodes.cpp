@@ -20,6 +20,8 @@ int KindOf(const TPHPClass& aClass) {
 
 template <typename List> TCodeNode Group(const QString& name, const List& elements, int kind) {
     TCodeNode group{{0, 0, 0, -1, ckGroup, name, {}}, {}};
+    // The window keeps the nodes: no room to spare.
+    group.Children.reserve(elements.size());
     for (const auto& element : elements)
         group.Children.push_back(Node(*element, kind));
     return group;
@@ -40,6 +42,8 @@ std::vector<TCodeNode> CodeTreeNodes(const TPHPParser& parser) {
         node.Info.Kind = KindOf(aClass);
         if (!aClass.Namespace.isEmpty())
             node.Info.Hint = QualifiedName(aClass);
+        node.Children.reserve(aClass.Constants.size() + aClass.Variables.size() +
+                              aClass.Functions.size());
         for (const auto& constant : aClass.Constants)
             node.Children.push_back(Node(*constant, ckVariable));
         for (const auto& property : aClass.Variables)

@@ -1,5 +1,6 @@
 #include "core/codemodel/Vocabulary.h"
 
+#include "core/php/Signatures.h"
 #include "core/text/TextCodec.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ std::optional<QStringList> ReadLines(const QString& path) {
 } // namespace
 
 std::optional<QString> TVocabulary::Load(const QString& patternsFolder) {
-    DocumentHints.Clear();
     PhpHints.Clear();
     CompletionFull.clear();
     CompletionLite.clear();
@@ -48,5 +48,5 @@ std::optional<QString> TVocabulary::Load(const QString& patternsFolder) {
 std::optional<QString> TVocabulary::FindSignature(const QString& name) const {
     if (auto signature = PhpHints.Find(name))
         return signature;
-    return DocumentHints.Find(name);
+    return DocumentSignature(Document, name);
 }

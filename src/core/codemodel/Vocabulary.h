@@ -6,24 +6,29 @@
 #include <QStringList>
 #include <optional>
 
+class TPHPDefinition;
+
 // The words the code aids know: PHP function signatures, the signatures of the current document,
 // and the fixed completion vocabulary.
 struct TVocabulary {
+    // The signatures of the current document are those of the functions and methods of
+    // `document`, its code model, made when asked: kept for every function of a large file
+    // they would cost megabytes.
+    explicit TVocabulary(const TPHPDefinition& document) : Document(document) {}
+
     // Signatures of the PHP functions, loaded at start from Patterns/phphints.dat.
     THintList PhpHints;
-    // Signatures of the functions and methods of the current document and its includes,
-    // refilled by every re-parse.
-    THintList DocumentHints;
+    const TPHPDefinition& Document;
     // The fixed completion vocabulary: line i of CompletionFull is shown, line i of
     // CompletionLite inserted.
     QStringList CompletionFull;
     QStringList CompletionLite;
 
-    // Loads PhpHints, CompletionFull and CompletionLite from `patternsFolder` and empties
-    // DocumentHints. Returns the warning to show when phphints.dat cannot be read, otherwise
-    // nothing. The completion files are taken only as a pair; otherwise both lists stay empty.
+    // Loads PhpHints, CompletionFull and CompletionLite from `patternsFolder`. Returns the warning
+    // to show when phphints.dat cannot be read, otherwise nothing. The completion files are taken
+    // only as a pair; otherwise both lists stay empty.
     std::optional<QString> Load(const QString& patternsFolder);
 
-    // PhpHints first, then DocumentHints.
+    // PhpHints first, then the signatures of Document.
     std::optional<QString> FindSignature(const QString& name) const;
 };

@@ -20,14 +20,15 @@ struct TPHPCodeElement {
     QString Name; // as written, case kept; without "$" or quotes
 };
 
+// The flags come last, packed together: a large file's model holds tens of thousands.
 struct TPHPParam {
     QString Name;            // without "$", "&" or "..."
-    bool HasDefault = false; // an "=" followed it
     QString Type;            // the declared type as written ("?string", "int|false"), or empty
     QString Default;         // the default value as written, or empty
+    QString Visibility;      // "public", "protected" or "private" on a promoted parameter
+    bool HasDefault = false; // an "=" followed it
     bool ByRef = false;
     bool Variadic = false;
-    QString Visibility; // "public", "protected" or "private" on a promoted parameter
     bool Readonly = false;
 };
 

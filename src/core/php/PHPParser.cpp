@@ -273,6 +273,8 @@ std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
         return nullptr;
     }
     function->Params = std::move(params.Params);
+    // The model keeps the list as long as the document is open: no room to spare.
+    function->Params.shrink_to_fit();
     m_paramDollars.clear();
     for (size_t dollar : params.Dollars)
         m_paramDollars.push_back(int(dollar) + 1);

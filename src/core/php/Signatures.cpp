@@ -35,6 +35,18 @@ QString ParamWord(const TPHPParam& param, bool asInPhp) {
     return word;
 }
 
+// The functions of the model, then the methods of each class, in model order, until `visit`
+// returns true.
+template <typename Visit> void VisitDocumentFunctions(const TPHPDefinition& model, Visit visit) {
+    for (const auto& function : model.Functions())
+        if (visit(*function))
+            return;
+    for (const auto& owner : model.Classes())
+        for (const auto& method : owner->Functions)
+            if (visit(*method))
+                return;
+}
+
 } // namespace
 
 QString TypeShown(const QString& type) {
@@ -76,11 +88,22 @@ QString SignatureLine(const TPHPFunction& function) {
 }
 QStringList DocumentHintLines(const TPHPDefinition& model) {
     QStringList lines;
-    for (const auto& function : model.Functions())
-        lines.append(function->Name + u'=' + SignatureLine(*function));
-    for (const auto& owner : model.Classes()) {
-        for (const auto& method : owner->Functions)
-            lines.append(method->Name + u'=' + SignatureLine(*method));
-    }
+    VisitDocumentFunctions(model, [&lines](const TPHPFunction& function) {
+        lines.append(function.Name + u'=' + SignatureLine(function));
+        return false;
+    });
     return lines;
+}
+
+std::optional<QString> DocumentSignature(const TPHPDefinition& model, const QString& name) {
+    std::optional<QString> signature;
+    if (name.isEmpty())
+        return signature;
+    VisitDocumentFunctions(model, [&](const TPHPFunction& function) {
+        if (function.Name.compare(name, Qt::CaseInsensitive) != 0)
+            return false;
+        signature = SignatureLine(function);
+        return true;
+    });
+    return signature;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The parameter text of a function, as completion and the hints show it: « w [, h ]» for the
 // parameters w and h (h with a default), « void» when there are none. When a parameter has a
@@ -27,3 +28,5 @@ QString TypeShown(const QString& type);
 // The lines "name=signature line" of the parameter hints: one per function of the model, then
 // one per method of each of its classes, in the model's order.
 QStringList DocumentHintLines(const TPHPDefinition& model);
+// The signature line of the first of them whose name is `name`, compared without regard to case.
+std::optional<QString> DocumentSignature(const TPHPDefinition& model, const QString& name);

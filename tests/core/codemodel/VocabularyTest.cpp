@@ -1,10 +1,26 @@
 #include "core/codemodel/Vocabulary.h"
+#include "core/php/PHPDefinition.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A function of the document with the parameter w, and h with a default when `twoParams`.
+std::unique_ptr<TPHPFunction> Function(const QString& name, bool twoParams) {
+    auto function = std::make_unique<TPHPFunction>();
+    function->Name = name;
+    function->ReturnType = QStringLiteral("func");
+    function->FileName = QStringLiteral("shapes.php");
+    function->Params.resize(twoParams ? 2 : 1);
+    function->Params[0].Name = QStringLiteral("w");
+    if (twoParams) {
+        function->Params[1].Name = QStringLiteral("h");
+        function->Params[1].HasDefault = true;
+    }
+    return function;
+}
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -15,24 +31,24 @@ void Write(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 TEST(Vocabulary, LoadsHintsAndTheCompletionPair) {
-    TVocabulary v;
+    TPHPDefinition document;
+    TVocabulary v{document};
     QTemporaryDir dir;
     Write(dir.filePath("phphints.dat"), "strlen=int strlen ( string $string ) - Core\r\n"
                                         "junk line\r\nStrLen=second entry\r\n");
     Write(dir.filePath("autocomp_full.dat"), "shown a\nshown b");
     Write(dir.filePath("autocomp_lite.dat"), "a\nb");
-    v.DocumentHints.Add("old", "stale");
 
     EXPECT_EQ(v.Load(dir.path()), std::nullopt);
     EXPECT_EQ(v.PhpHints.Count(), 2);
     EXPECT_EQ(v.PhpHints.Find("STRLEN"), "int strlen ( string $string ) - Core");
-    EXPECT_EQ(v.DocumentHints.Count(), 0);
     EXPECT_EQ(v.CompletionFull, QStringList({"shown a", "shown b"}));
     EXPECT_EQ(v.CompletionLite, QStringList({"a", "b"}));
 }
 
 TEST(Vocabulary, MissingHintsFileGivesTheWarningAndEmptyHints) {
-    TVocabulary v;
+    TPHPDefinition document;
+    TVocabulary v{document};
     QTemporaryDir dir;
     Write(dir.filePath("autocomp_full.dat"), "shown");
     const auto warning = v.Load(dir.path());
@@ -46,7 +62,8 @@ TEST(Vocabulary, MissingHintsFileGivesTheWarningAndEmptyHints) {
 }
 
 TEST(Vocabulary, PairOfUnequalLengthStaysParallel) {
-    TVocabulary v;
+    TPHPDefinition document;
+    TVocabulary v{document};
     QTemporaryDir dir;
     Write(dir.filePath("phphints.dat"), "");
     Write(dir.filePath("autocomp_full.dat"), "x\ny\nz");
@@ -57,19 +74,23 @@ TEST(Vocabulary, PairOfUnequalLengthStaysParallel) {
 }
 
 TEST(Vocabulary, PhpHintsAreSearchedBeforeDocumentHints) {
-    TVocabulary v;
+    TPHPDefinition document;
+    TVocabulary v{document};
     QTemporaryDir dir;
     Write(dir.filePath("phphints.dat"), "count=int count ( Countable|array $value ) - standard");
     v.Load(dir.path());
-    v.DocumentHints.Add("count", "func count ( void ) - User function - a.php");
-    v.DocumentHints.Add("area", "func area ( w [, h ] ) - User function - shapes.php");
+    document.Add(Function("count", false));
+    auto shape = std::make_unique<TPHPClass>();
+    shape->Functions.push_back(Function("area", true));
+    document.Add(std::move(shape));
     EXPECT_EQ(v.FindSignature("Count"), "int count ( Countable|array $value ) - standard");
     EXPECT_EQ(v.FindSignature("AREA"), "func area ( w [, h ] ) - User function - shapes.php");
     EXPECT_EQ(v.FindSignature("none"), std::nullopt);
 }
 
 TEST(Vocabulary, ShippedDataIsConsistent) {
-    TVocabulary v;
+    TPHPDefinition document;
+    TVocabulary v{document};
     ASSERT_EQ(v.Load(KESTRUNE_SOURCE_DIR "/data/Patterns"), std::nullopt);
     EXPECT_GT(v.PhpHints.Count(), 1000);
     EXPECT_EQ(v.PhpHints.Find("strlen"), "int strlen ( string $string ) - Core");

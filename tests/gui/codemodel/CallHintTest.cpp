@@ -123,7 +123,9 @@ TEST_F(CallHintTest, BoldPartMovesToTheNextParameterAndLeavesWithTheCaret) {
 }
 
 TEST_F(CallHintTest, NoHintForAnUnknownNameOrASpaceBeforeTheParenthesis) {
-    app->Vocabulary.DocumentHints.Add("foo", "void foo ( a ) - User function - a.php");
+    Editor().append("function foo($a) { }\r\n");
+    Reparse();
+    CaretToEnd();
     Type("foo (");
     EXPECT_FALSE(ParamHint().Showing);
     Type("nosuchfunction(");

@@ -4,8 +4,8 @@
 #include "codemodel/CallHints.h"
 #include "codemodel/CodeAssist.h"
 #include "codemodel/CodeInspector.h"
-#include "codemodel/CodeItem.h"
 #include "codemodel/CodeTree.h"
+#include "codemodel/CodeTreeModel.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
 #include "codemodel/IconHintX.h"
@@ -80,12 +80,17 @@ protected:
     }
 
     // The first node with this name, in tree order.
-    TCodeItem* Node(const QString& name) {
-        for (TCodeItem* node : Tree().AllNodes())
-            if (node->Info.Name == name)
+    QModelIndex Node(const QString& name) {
+        for (const QModelIndex& node : Tree().AllNodes())
+            if (Tree().Info(node).Name == name)
                 return node;
         ADD_FAILURE() << "no node " << name.toStdString();
-        return nullptr;
+        return {};
+    }
+    const TCodeInfo& Info(const QModelIndex& node) { return Tree().Info(node); }
+    int TopLevelCount() { return Tree().Nodes().rowCount(); }
+    QModelIndex Child(const QModelIndex& node, int row) {
+        return Tree().Nodes().index(row, 0, node);
     }
     int CaretIndex() {
         int line = 0, index = 0;

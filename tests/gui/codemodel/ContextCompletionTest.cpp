@@ -105,15 +105,15 @@ TEST_F(ContextCompletionTest, DoubleColonOffersConstantsAndStaticMethods) {
 TEST_F(ContextCompletionTest, InspectorShowsKindsConstantsAndTheNamespaceInTheHint) {
     Editor().append("interface Greets {}\r\ntrait Loud {}\r\nenum Suit { case Hearts; }\r\n");
     Reparse();
-    TCodeItem* user = Node("User");
-    ASSERT_NE(user, nullptr);
-    EXPECT_EQ(user->Info.Kind, ckClass);
-    EXPECT_EQ(user->toolTip(0), "App\\User");
-    EXPECT_EQ(Node("Greets")->Info.Kind, ckInterface);
-    EXPECT_EQ(Node("Loud")->Info.Kind, ckTrait);
-    EXPECT_EQ(Node("Suit")->Info.Kind, ckEnum);
-    EXPECT_EQ(Node("Suit")->child(0)->text(0), "Hearts");
+    const QModelIndex user = Node("User");
+    ASSERT_TRUE(user.isValid());
+    EXPECT_EQ(Info(user).Kind, ckClass);
+    EXPECT_EQ(user.data(Qt::ToolTipRole).toString(), "App\\User");
+    EXPECT_EQ(Info(Node("Greets")).Kind, ckInterface);
+    EXPECT_EQ(Info(Node("Loud")).Kind, ckTrait);
+    EXPECT_EQ(Info(Node("Suit")).Kind, ckEnum);
+    EXPECT_EQ(Child(Node("Suit"), 0).data().toString(), "Hearts");
     // Constants first, then properties, then methods.
-    EXPECT_EQ(user->child(0)->text(0), "ROLE");
-    EXPECT_EQ(user->child(1)->text(0), "greet");
+    EXPECT_EQ(Child(user, 0).data().toString(), "ROLE");
+    EXPECT_EQ(Child(user, 1).data().toString(), "greet");
 }

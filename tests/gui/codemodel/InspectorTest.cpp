@@ -26,8 +26,8 @@ class InspectorTest : public CodeFixture {};
 
 QStringList TopNames(TCodeTree& tree) {
     QStringList names;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        names << tree.topLevelItem(i)->text(0);
+    for (int i = 0; i < tree.Nodes().rowCount(); ++i)
+        names << tree.Nodes().index(i, 0).data().toString();
     return names;
 }
 
@@ -41,7 +41,7 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
         // Each key comes less than the quiet period after the previous one.
         clock.Advance(std::chrono::milliseconds(400));
         Tick();
-        EXPECT_EQ(Tree().topLevelItemCount(), 0);
+        EXPECT_EQ(TopLevelCount(), 0);
         EXPECT_TRUE(app->Reparse.CodeChanged());
     }
     // Exactly the quiet period is not yet a pause.
@@ -53,36 +53,36 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
     EXPECT_FALSE(app->Reparse.CodeChanged());
     EXPECT_EQ(TopNames(Tree()),
               QStringList({"Includes", "Constants", "Variables", "Functions", "Classes"}));
-    EXPECT_EQ(Node("ab")->Info.Kind, ckVariable);
+    EXPECT_EQ(Info(Node("ab")).Kind, ckVariable);
 
     // Nothing changed since: the next tick does nothing.
-    Tree().clear();
+    Tree().SetNodes({});
     Tick();
-    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelCount(), 0);
 }
 
 TEST_F(InspectorTest, RebuildKeepsExpansionSelectionAndScroll) {
     Open("shapes.php", kShapes + "class Shape { }\r\n");
     Reparse();
-    Node("Classes")->setExpanded(true);
-    Node("Shape")->setExpanded(true);
-    Tree().setCurrentItem(Node("area"));
-    ASSERT_EQ(Node("area")->Info.Line, 8);
+    Tree().setExpanded(Node("Classes"), true);
+    Tree().setExpanded(Node("Shape"), true);
+    Tree().setCurrentIndex(Node("area"));
+    ASSERT_EQ(Info(Node("area")).Line, 8);
 
     Editor().insertAt("\r\n\r\n\r\n", 0, 0);
     Reparse();
-    TCodeItem* area = Tree().FocusedNode();
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->Info.Name, "area");
-    EXPECT_EQ(area->Info.Line, 11);
-    EXPECT_TRUE(area->isSelected());
+    const QModelIndex area = Tree().FocusedNode();
+    ASSERT_TRUE(area.isValid());
+    EXPECT_EQ(Info(area).Name, "area");
+    EXPECT_EQ(Info(area).Line, 11);
+    EXPECT_TRUE(Tree().selectionModel()->isSelected(area));
     // Expansion is kept by name: both classes called Shape are expanded.
-    QTreeWidgetItem* classes = Node("Classes");
-    EXPECT_TRUE(classes->isExpanded());
-    ASSERT_EQ(classes->childCount(), 2);
-    EXPECT_TRUE(classes->child(0)->isExpanded());
-    EXPECT_TRUE(classes->child(1)->isExpanded());
-    EXPECT_FALSE(Node("Functions")->isExpanded());
+    const QModelIndex classes = Node("Classes");
+    EXPECT_TRUE(Tree().isExpanded(classes));
+    ASSERT_EQ(Tree().Nodes().rowCount(classes), 2);
+    EXPECT_TRUE(Tree().isExpanded(Child(classes, 0)));
+    EXPECT_TRUE(Tree().isExpanded(Child(classes, 1)));
+    EXPECT_FALSE(Tree().isExpanded(Node("Functions")));
 }
 
 TEST_F(InspectorTest, RebuildKeepsTheScrollOffset) {
@@ -91,7 +91,7 @@ TEST_F(InspectorTest, RebuildKeepsTheScrollOffset) {
         text += "$v" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
     Open("many.php", text);
     Reparse();
-    Node("Variables")->setExpanded(true);
+    Tree().setExpanded(Node("Variables"), true);
     QCoreApplication::processEvents();
     QScrollBar* scroll = Tree().verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 100);
@@ -116,11 +116,12 @@ TEST_F(InspectorTest, NodesShowTheirKindsPictureAndTheirNameOrHintAsTip) {
                  {"LIMIT", ckVariable, "LIMIT"}};
     for (const auto& node : cases) {
         SCOPED_TRACE(node.name);
-        TCodeItem* item = Node(node.name);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->toolTip(0), node.tip);
+        const QModelIndex item = Node(node.name);
+        ASSERT_TRUE(item.isValid());
+        EXPECT_EQ(item.data(Qt::ToolTipRole).toString(), node.tip);
         // One picture per kind, shared by every node of it.
-        EXPECT_EQ(item->icon(0).cacheKey(), ImgParseIcons()[node.kind].cacheKey());
+        EXPECT_EQ(qvariant_cast<QIcon>(item.data(Qt::DecorationRole)).cacheKey(),
+                  ImgParseIcons()[node.kind].cacheKey());
     }
 }
 
@@ -138,7 +139,7 @@ TEST_F(InspectorTest, RenameChangesOnlyTheDeclaration) {
     EXPECT_EQ(Editor().text(4), "function tock() { }\r\n");
     EXPECT_EQ(Editor().text(12), "tick();");
     EXPECT_EQ(Editor().selectedText(), "tock");
-    EXPECT_EQ(Node("tock")->Info.Kind, ckFunction);
+    EXPECT_EQ(Info(Node("tock")).Kind, ckFunction);
     // One undo step brings the old name back.
     Editor().undo();
     EXPECT_EQ(Editor().text(), before);
@@ -147,22 +148,22 @@ TEST_F(InspectorTest, RenameChangesOnlyTheDeclaration) {
 TEST_F(InspectorTest, DeleteRemovesTheElementsTextOnly) {
     Open("shapes.php", kShapes);
     Reparse();
-    Tree().setCurrentItem(Node("sides"));
+    Tree().setCurrentIndex(Node("sides"));
     Inspector().DeleteNode();
     EXPECT_EQ(Editor().text(6), "  var ; // edges\r\n");
     // The next sibling took the focus.
-    EXPECT_EQ(Tree().FocusedNode()->Info.Name, "area");
+    EXPECT_EQ(Info(Tree().FocusedNode()).Name, "area");
 
     // The only child of its group leaves no selection.
-    Tree().setCurrentItem(Node("total"));
+    Tree().setCurrentIndex(Node("total"));
     Inspector().DeleteNode();
     EXPECT_EQ(Editor().text(3), ";\r\n");
-    EXPECT_EQ(Tree().FocusedNode(), nullptr);
-    EXPECT_TRUE(Tree().selectedItems().isEmpty());
+    EXPECT_FALSE(Tree().FocusedNode().isValid());
+    EXPECT_TRUE(Tree().selectionModel()->selectedIndexes().isEmpty());
 
     // A group node deletes nothing.
     const QString before = Editor().text();
-    Tree().setCurrentItem(Node("Classes"));
+    Tree().setCurrentIndex(Node("Classes"));
     Inspector().DeleteNode();
     EXPECT_EQ(Editor().text(), before);
 }
@@ -171,7 +172,7 @@ TEST_F(InspectorTest, GoToMovesTheCaretToTheName) {
     Open("shapes.php", kShapes);
     Reparse();
     Editor().setCursorPosition(0, 0);
-    Tree().setCurrentItem(Node("Shape"));
+    Tree().setCurrentIndex(Node("Shape"));
     // Double click and Enter only toggle a node with children.
     Inspector().GotoElement(false);
     EXPECT_EQ(CaretIndex(), 0);
@@ -181,7 +182,7 @@ TEST_F(InspectorTest, GoToMovesTheCaretToTheName) {
     EXPECT_EQ(line, 5);
     EXPECT_EQ(index, 6);
 
-    Tree().setCurrentItem(Node("area"));
+    Tree().setCurrentIndex(Node("area"));
     QTest::keyClick(&Tree(), Qt::Key_Return);
     Editor().getCursorPosition(&line, &index);
     EXPECT_EQ(line, 7);
@@ -193,13 +194,13 @@ TEST_F(InspectorTest, JumpsCountCharactersOutsideTheBasicPlaneOnce) {
                       "function tick() { }\r\n"
                       "$s = '😀'; function tock() { }\n");
     Reparse();
-    Tree().setCurrentItem(Node("tock"));
+    Tree().setCurrentIndex(Node("tock"));
     Inspector().GotoElement(true);
     EXPECT_EQ(TEditorPositions(Editor()).Caret(), (TTextPosition{3, 19}));
 
     Inspector().vtCodeNewText(Node("tick"), "tack");
     EXPECT_EQ(Editor().text(2), "function tack() { }\r\n");
-    Tree().setCurrentItem(Node("tock"));
+    Tree().setCurrentIndex(Node("tock"));
     Inspector().DeleteNode();
     EXPECT_EQ(Editor().text(3), "$s = '😀'; ");
 }
@@ -208,10 +209,10 @@ TEST_F(InspectorTest, InsertReplacesTheSelectionWithTheName) {
     Open("a.php", kShapes + "xx yy");
     Reparse();
     Editor().setSelection(12, 0, 12, 2);
-    Tree().setCurrentItem(Node("Shape"));
+    Tree().setCurrentIndex(Node("Shape"));
     Inspector().InsertIntoCode();
     EXPECT_EQ(Editor().text(12), "Shape yy");
-    Tree().setCurrentItem(Node("Functions"));
+    Tree().setCurrentIndex(Node("Functions"));
     Inspector().InsertIntoCode();
     EXPECT_EQ(Editor().text(12), "ShapeFunctions yy");
 }
@@ -230,10 +231,10 @@ TEST_F(InspectorTest, SearchBoxBoldsNamesBeginningWithItsText) {
 TEST_F(InspectorTest, ElementNodesAreEditableAndDraggableGroupsAreNot) {
     Open("shapes.php", kShapes);
     Reparse();
-    const Qt::ItemFlags element = Node("area")->flags();
+    const Qt::ItemFlags element = Node("area").flags();
     EXPECT_TRUE(element & Qt::ItemIsEditable);
     EXPECT_TRUE(element & Qt::ItemIsDragEnabled);
-    const Qt::ItemFlags group = Node("Functions")->flags();
+    const Qt::ItemFlags group = Node("Functions").flags();
     EXPECT_FALSE(group & Qt::ItemIsEditable);
     EXPECT_FALSE(group & Qt::ItemIsDragEnabled);
     std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
@@ -244,29 +245,31 @@ TEST_F(InspectorTest, ExpandCollapseAllAndAutoExpand) {
     Open("shapes.php", kShapes);
     Reparse();
     Inspector().ExpandAll();
-    for (TCodeItem* node : Tree().AllNodes())
-        EXPECT_EQ(node->isExpanded(), node->childCount() > 0) << node->Info.Name.toStdString();
+    for (const QModelIndex& node : Tree().AllNodes())
+        EXPECT_EQ(Tree().isExpanded(node), Tree().Nodes().rowCount(node) > 0)
+            << Info(node).Name.toStdString();
     Inspector().CollapseAll();
-    for (TCodeItem* node : Tree().AllNodes())
-        EXPECT_FALSE(node->isExpanded());
+    for (const QModelIndex& node : Tree().AllNodes())
+        EXPECT_FALSE(Tree().isExpanded(node));
 
     Inspector().miCodeAutoExpand->trigger();
-    Tree().setCurrentItem(Node("Classes"));
-    EXPECT_TRUE(Node("Classes")->isExpanded());
-    Tree().setCurrentItem(Node("Functions"));
-    EXPECT_TRUE(Node("Functions")->isExpanded());
-    EXPECT_TRUE(Node("Classes")->isExpanded()); // the node left keeps its state
+    Tree().setCurrentIndex(Node("Classes"));
+    EXPECT_TRUE(Tree().isExpanded(Node("Classes")));
+    Tree().setCurrentIndex(Node("Functions"));
+    EXPECT_TRUE(Tree().isExpanded(Node("Functions")));
+    EXPECT_TRUE(Tree().isExpanded(Node("Classes"))); // the node left keeps its state
 }
 
 TEST_F(InspectorTest, ClosingTheLastDocumentClearsTreeAndModel) {
     Open("shapes.php", kShapes);
     Reparse();
     ASSERT_FALSE(app->CodeModel.Classes().empty());
-    ASSERT_EQ(app->Vocabulary.DocumentHints.Find("area"),
+    ASSERT_EQ(app->Vocabulary.FindSignature("area"),
               "int area ( w [, h ] ) - User function - shapes.php");
     Documents->CloseCurrent();
-    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelCount(), 0);
     EXPECT_TRUE(app->CodeModel.Classes().empty());
+    EXPECT_EQ(app->Vocabulary.FindSignature("area"), std::nullopt);
     // Every command does nothing now.
     Inspector().ExpandAll();
     Inspector().GotoElement(true);
@@ -280,7 +283,7 @@ TEST_F(InspectorTest, AParseOfATextChangedMeanwhileIsDroppedAndTheNextPauseParse
     Inspector().tmUpdateCodeTimer();
     // The parse runs on its own thread: the window has nothing of it yet.
     ASSERT_TRUE(Inspector().Parsing());
-    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelCount(), 0);
     Editor().insertAt("$second = 2;\r\n", 1, 0);
     ReportEdits();
     // Another tick starts nothing while the parse goes on; the new request waits.
@@ -288,13 +291,13 @@ TEST_F(InspectorTest, AParseOfATextChangedMeanwhileIsDroppedAndTheNextPauseParse
     Inspector().tmUpdateCodeTimer();
     EXPECT_TRUE(app->Reparse.CodeChanged());
     ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
-    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelCount(), 0);
     EXPECT_TRUE(app->CodeModel.Variables().empty());
 
     Tick();
     EXPECT_FALSE(app->Reparse.CodeChanged());
-    EXPECT_EQ(Node("second")->Info.Line, 2);
-    EXPECT_EQ(Node("first")->Info.Line, 3);
+    EXPECT_EQ(Info(Node("second")).Line, 2);
+    EXPECT_EQ(Info(Node("first")).Line, 3);
     EXPECT_EQ(app->CodeModel.Variables().size(), 2u);
 }
 
@@ -305,7 +308,7 @@ TEST_F(InspectorTest, AParseEndingAfterTheLastDocumentClosedLeavesTheTreeEmpty) 
     ASSERT_TRUE(Inspector().Parsing());
     Documents->CloseCurrent();
     ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
-    EXPECT_EQ(Tree().topLevelItemCount(), 0);
+    EXPECT_EQ(TopLevelCount(), 0);
     EXPECT_TRUE(app->CodeModel.Classes().empty());
 }
 
@@ -326,7 +329,7 @@ TEST(CodeAssistStart, MissingFunctionReferenceIsReportedOverTheShownWindow) {
 TEST_F(InspectorTest, InPlaceEditRenamesTheDeclaration) {
     Open("shapes.php", kShapes);
     Reparse();
-    Tree().setCurrentItem(Node("tick"));
+    Tree().setCurrentIndex(Node("tick"));
     Inspector().EditNode();
     auto* edit = Tree().viewport()->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
@@ -334,11 +337,11 @@ TEST_F(InspectorTest, InPlaceEditRenamesTheDeclaration) {
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(Editor().text(4), "function tock() { }\r\n");
-    EXPECT_EQ(Node("tock")->text(0), "tock");
+    EXPECT_EQ(Node("tock").data().toString(), "tock");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Group nodes cannot be edited.
-    Tree().setCurrentItem(Node("Functions"));
+    Tree().setCurrentIndex(Node("Functions"));
     Inspector().EditNode();
     EXPECT_EQ(Tree().viewport()->findChild<QLineEdit*>(), nullptr);
 }
@@ -349,4 +352,56 @@ TEST_F(InspectorTest, DroppingANodeOnTheEditorInsertsItsName) {
     std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
     DropOnEditor(Editor(), *mime, 12, 1);
     EXPECT_EQ(Editor().text(12), "xarea");
+}
+
+TEST_F(InspectorTest, DoubleClickOnANodeGoesToItsName) {
+    Open("shapes.php", kShapes);
+    Reparse();
+    Tree().setExpanded(Node("Classes"), true);
+    Tree().setExpanded(Node("Shape"), true);
+    QCoreApplication::processEvents();
+    const QRect area = Tree().visualRect(Node("area"));
+    ASSERT_TRUE(Tree().viewport()->rect().contains(area.center()));
+    // A double click is a click, then a second press taken as a double click.
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, area.center());
+    QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, area.center());
+    int line = 0, index = 0;
+    Editor().getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 7);
+    EXPECT_EQ(index, 11);
+    EXPECT_EQ(Info(Tree().FocusedNode()).Name, "area");
+}
+
+TEST_F(InspectorTest, DeletingANodeKeepsTheNodesAfterItAndTheirExpansion) {
+    Open("two.php", "<?php\r\nclass A { function a1() { } }\r\n"
+                    "class B { function b1() { } function b2() { } }\r\nclass C { }\r\n");
+    Reparse();
+    const QModelIndex classes = Node("Classes");
+    Tree().setExpanded(classes, true);
+    Tree().setExpanded(Node("B"), true);
+    Tree().setCurrentIndex(Node("A"));
+    Inspector().DeleteNode();
+    EXPECT_EQ(Editor().text(1), "\r\n");
+
+    ASSERT_EQ(Tree().Nodes().rowCount(classes), 2);
+    const QModelIndex b = Child(classes, 0);
+    EXPECT_EQ(Info(b).Name, "B");
+    EXPECT_EQ(Tree().FocusedNode(), b);
+    EXPECT_TRUE(Tree().isExpanded(b));
+    EXPECT_EQ(b.parent(), classes);
+    EXPECT_EQ(Info(Child(b, 1)).Name, "b2");
+    EXPECT_EQ(Child(b, 1).parent(), b);
+    EXPECT_EQ(Info(Child(classes, 1)).Name, "C");
+}
+
+TEST_F(InspectorTest, TheDocumentsSignaturesAreThoseOfTheLastParse) {
+    Open("a.php", "<?php\r\nfunction tick($a) { }\r\n");
+    Reparse();
+    EXPECT_EQ(app->Vocabulary.FindSignature("TICK"), "void tick ( a ) - User function - a.php");
+    Editor().insertAt(", $b = 2", 1, 16);
+    EXPECT_EQ(app->Vocabulary.FindSignature("tick"), "void tick ( a ) - User function - a.php");
+    Reparse();
+    EXPECT_EQ(app->Vocabulary.FindSignature("tick"),
+              "void tick ( a [, b ] ) - User function - a.php");
+    EXPECT_EQ(app->Vocabulary.FindSignature("tock"), std::nullopt);
 }
