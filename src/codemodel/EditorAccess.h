@@ -1,9 +1,19 @@
 #pragma once
 
-class QsciScintilla;
+#include "core/codemodel/CodeAroundCaret.h"
 
-// Where the code model's windows go beside the editor's text.
+class QsciScintilla;
+class TEditorPositions;
+
+// Where the code model's windows go beside the editor's text, and what the code aids read of it.
 
 int LineHeight(QsciScintilla& editor);
 // Scrolls so that the caret line is in the middle of the editor.
 void CenterCaretLine(QsciScintilla& editor);
+
+// The lines from kLinesAboveCaret above `place` to kLinesBelowCaret below it.
+TLinesAroundCaret LinesAround(const TEditorPositions& positions, TTextPosition place);
+// What the code aids parse for `place` (the caret, or the "(" of a call near it): CodeAroundCaret,
+// or the whole text when the lines around it do not tell.
+TCodeAroundCaret CodeAround(QsciScintilla& editor, TTextPosition place, const TPHPDefinition& model,
+                            const QString& fileName);
