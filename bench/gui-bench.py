@@ -330,20 +330,19 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     files = make_files(args.work)
 
-    # A display no other server holds (its lock file and socket are checked), for this run alone.
-    number = next(n for n in range(100 + os.getpid() % 100, 400)
-                  if not os.path.exists(f"/tmp/.X{n}-lock")
-                  and not os.path.exists(f"/tmp/.X11-unix/X{n}"))
-    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x800x24", "-nolisten",
-                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The server takes the first free display itself and writes its number once it listens, so
+    # two runs started together never share one.
+    number_pipe, number_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(number_end), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=(number_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(number_end)
+    with os.fdopen(number_pipe) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.wait()
+        sys.exit("Xvfb did not start")
     os.environ["DISPLAY"] = f":{number}"
-    deadline = time.monotonic() + 10
-    # Ready once a client gets an answer from it.
-    while subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode != 0:
-        if xvfb.poll() is not None or time.monotonic() > deadline:
-            xvfb.terminate()
-            sys.exit(f"Xvfb did not start on :{number}")
-        time.sleep(0.1)
     os.environ.pop("QT_QPA_PLATFORM", None)
 
     editors = []

@@ -19,6 +19,9 @@ void CenterCaretLine(QsciScintilla& editor) {
     editor.setFirstVisibleLine(std::max(line - visible / 2, 0));
 }
 
+namespace {
+
+// The lines from kLinesAboveCaret above `place` to kLinesBelowCaret below it.
 TLinesAroundCaret LinesAround(const TEditorPositions& positions, TTextPosition place) {
     const int lastLine = positions.LineCount() - 1;
     const int first = std::max(place.Line - kLinesAboveCaret, 0);
@@ -26,6 +29,8 @@ TLinesAroundCaret LinesAround(const TEditorPositions& positions, TTextPosition p
     return {positions.Text({{first, 0}, {last, INT_MAX}}), first, first == 0 && last == lastLine,
             place};
 }
+
+} // namespace
 
 TCodeAroundCaret CodeAround(QsciScintilla& editor, TTextPosition place, const TPHPDefinition& model,
                             const QString& fileName) {

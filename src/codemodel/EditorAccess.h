@@ -3,7 +3,6 @@
 #include "core/codemodel/CodeAroundCaret.h"
 
 class QsciScintilla;
-class TEditorPositions;
 
 // Where the code model's windows go beside the editor's text, and what the code aids read of it.
 
@@ -11,8 +10,6 @@ int LineHeight(QsciScintilla& editor);
 // Scrolls so that the caret line is in the middle of the editor.
 void CenterCaretLine(QsciScintilla& editor);
 
-// The lines from kLinesAboveCaret above `place` to kLinesBelowCaret below it.
-TLinesAroundCaret LinesAround(const TEditorPositions& positions, TTextPosition place);
 // What the code aids parse for `place` (the caret, or the "(" of a call near it): CodeAroundCaret,
 // or the whole text when the lines around it do not tell.
 TCodeAroundCaret CodeAround(QsciScintilla& editor, TTextPosition place, const TPHPDefinition& model,

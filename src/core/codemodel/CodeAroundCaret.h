@@ -12,7 +12,8 @@ class TPHPDefinition;
 inline constexpr int kLinesAboveCaret = 5000;
 inline constexpr int kLinesBelowCaret = 2000;
 
-// Lines of a document read around its caret.
+// Lines of a document read around its caret, or around another place the code aids ask about
+// (the "(" of a call): Caret is that place.
 struct TLinesAroundCaret {
     QString Text; // lines FirstLine on, with their own line ends
     int FirstLine = 0;
