@@ -9,8 +9,10 @@ wall time; an editor is idle once it has used less than 2 % of a core for 1.5 se
     apt-get install xvfb xdotool geany wordpress phpmyadmin
     bench/gui-bench.py [--kestrune build/kestrune]... [--no-geany] [--runs 3] [CASE...]
 
-CASEs: typing1 typing20 key20 ctrlend open50 handoff rss (all when none is named); key20 is one
-key typed at the end of the 20 MB file. Given --kestrune twice or more (an earlier build, say), the
+CASEs: typing1 typing20 key20 dollar20 ctrlend open50 handoff rss (all when none is named); key20
+is one key typed at the end of the 20 MB file, dollar20 a «$» typed in a function there, which
+opens the code list by itself; both also print the longest the window's thread was busy at a
+stretch (a stall the user sees). Given --kestrune twice or more (an earlier build, say), the
 builds run interleaved, so all meet the same load. The PHP files are
 made once from Debian's WordPress and phpMyAdmin under --work (default /tmp/kestrune-gui-bench).
 CPU is the steadier figure on a busy machine; wall times there include waiting for a core.
@@ -24,6 +26,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -31,6 +34,9 @@ PAGE = os.sysconf("SC_PAGE_SIZE")
 IDLE_WINDOW = 1.5  # seconds without work: longer than a re-parse waits
 IDLE_SHARE = 0.02  # of one core
 TYPED = "$total = count($items) + 1; // typed for the bench\n"  # 50 characters with the Enter
+# Closes the doc comment the 20 MB file ends in and opens a function; brackets may close
+# themselves, and the Enter after it puts the caret in its body.
+BENCH_FUNCTION = "*/ function bench() {"
 
 
 def cpu_seconds(pid):
@@ -55,6 +61,39 @@ def ran_seconds(pid):
         except (FileNotFoundError, ProcessLookupError):
             pass  # a thread that just ended
     return total / 1e9
+
+
+class StallWatch:
+    """The longest stretch the process's main (window) thread was busy, running or waiting for a
+    core, sampled every millisecond on a thread of its own until stop()."""
+
+    def __init__(self, pid):
+        self.path = f"/proc/{pid}/task/{pid}/schedstat"
+        self.longest = 0.0
+        self.running = True
+        self.thread = threading.Thread(target=self.watch)
+        self.thread.start()
+
+    def busy_seconds(self):
+        with open(self.path) as f:
+            ran, waited = f.read().split()[:2]
+        return (int(ran) + int(waited)) / 1e9
+
+    def watch(self):
+        last_time, last_busy = time.monotonic(), self.busy_seconds()
+        stretch = 0.0
+        while self.running:
+            time.sleep(0.001)
+            now, busy = time.monotonic(), self.busy_seconds()
+            step = now - last_time
+            stretch = stretch + step if busy - last_busy >= 0.5 * step else 0.0
+            self.longest = max(self.longest, stretch)
+            last_time, last_busy = now, busy
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        return self.longest
 
 
 def wait_idle(pid, timeout):
@@ -179,31 +218,46 @@ def make_files(work):
     return files
 
 
-def after_keys(editor, path, timeout, settle, keys, idle_label):
+def after_keys(editor, path, timeout, settle, keys, idle_label, stalls=False):
     """CPU and seconds to idle after `keys` (xdotool words), in a fresh editor on `path` once the
-    click on its text and the `settle` keys have been taken."""
+    click on its text and the `settle` keys (lists of xdotool words) have been taken; with
+    `stalls`, also the longest the window's thread was busy at a stretch meanwhile."""
     editor.reset()
     editor.start(path)
     pid = editor.process.pid
     # The mouse then rests over the editor, as a hand's.
-    xdotool("mousemove", "640", "400", "click", "1", *settle)
+    xdotool("mousemove", "640", "400", "click", "1")
     wait_idle(pid, 60)
+    for words in settle:
+        xdotool(*words)
+        wait_idle(pid, 60)
     before = cpu_seconds(pid)
+    watch = StallWatch(pid) if stalls else None
     xdotool(*keys)
     idle = wait_idle(pid, timeout)
     cpu = cpu_seconds(pid) - before
+    result = {"cpu": cpu, idle_label: idle}
+    if watch:
+        result["longest stall ms"] = watch.stop() * 1000
     editor.stop()
-    return {"cpu": cpu, idle_label: idle}
+    return result
 
 
 def typing(editor, path, timeout):
     """Typing at the end of the text."""
-    return after_keys(editor, path, timeout, ["key", "ctrl+End"],
+    return after_keys(editor, path, timeout, [["key", "ctrl+End"]],
                       ["type", "--delay", "20", TYPED], "idle after last key")
 
 
 def one_key(editor, path, timeout):
-    return after_keys(editor, path, timeout, ["key", "ctrl+End"], ["key", "x"], "idle after key")
+    return after_keys(editor, path, timeout, [["key", "ctrl+End"]], ["key", "x"], "idle after key",
+                      stalls=True)
+
+
+def dollar(editor, path, timeout):
+    """A «$» typed in a function at the end of the text: the code list opens by itself."""
+    settle = [["key", "ctrl+End"], ["type", "--delay", "20", BENCH_FUNCTION], ["key", "Return"]]
+    return after_keys(editor, path, timeout, settle, ["type", "$"], "idle after key", stalls=True)
 
 
 def ctrl_end(editor, path, timeout):
@@ -267,8 +321,8 @@ def main():
     parser.add_argument("--timeout", type=float, default=30)
     parser.add_argument("--work", default="/tmp/kestrune-gui-bench")
     parser.add_argument("cases", nargs="*",
-                        default=["typing1", "typing20", "key20", "ctrlend", "open50", "handoff",
-                                 "rss"])
+                        default=["typing1", "typing20", "key20", "dollar20", "ctrlend", "open50",
+                                 "handoff", "rss"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -276,20 +330,19 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     files = make_files(args.work)
 
-    # A display no other server holds (its lock file and socket are checked), for this run alone.
-    number = next(n for n in range(100 + os.getpid() % 100, 400)
-                  if not os.path.exists(f"/tmp/.X{n}-lock")
-                  and not os.path.exists(f"/tmp/.X11-unix/X{n}"))
-    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x800x24", "-nolisten",
-                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The server takes the first free display itself and writes its number once it listens, so
+    # two runs started together never share one.
+    number_pipe, number_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(number_end), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=(number_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(number_end)
+    with os.fdopen(number_pipe) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.wait()
+        sys.exit("Xvfb did not start")
     os.environ["DISPLAY"] = f":{number}"
-    deadline = time.monotonic() + 10
-    # Ready once a client gets an answer from it.
-    while subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode != 0:
-        if xvfb.poll() is not None or time.monotonic() > deadline:
-            xvfb.terminate()
-            sys.exit(f"Xvfb did not start on :{number}")
-        time.sleep(0.1)
     os.environ.pop("QT_QPA_PLATFORM", None)
 
     editors = []
@@ -317,6 +370,7 @@ def main():
         "typing1": lambda e: typing(e, files["big1.php"], args.timeout),
         "typing20": lambda e: typing(e, files["big20.php"], args.timeout),
         "key20": lambda e: one_key(e, files["big20.php"], args.timeout),
+        "dollar20": lambda e: dollar(e, files["big20.php"], args.timeout),
         "ctrlend": lambda e: ctrl_end(e, files["big20.php"], args.timeout),
         "open50": lambda e: open_file(e, files["big50.php"], files["other.php"]),
         "handoff": lambda e: hand_off(e, files["other.php"], files["file130k.php"]),

@@ -89,10 +89,15 @@ bool SingleInstance::TryBecomeFirst() {
         m_lock.reset();
         return false;
     }
+    return true;
+}
+
+void SingleInstance::Serve() {
+    if (!m_lock || m_server.isListening())
+        return;
     QLocalServer::removeServer(m_socketPath); // a socket file left by a crashed instance
     if (!m_server.listen(m_socketPath))
         qWarning("Kestrune: %s: %s", qPrintable(m_socketPath), qPrintable(m_server.errorString()));
-    return true;
 }
 
 SingleInstance::HandOffResult SingleInstance::HandOff(const QString& path) {

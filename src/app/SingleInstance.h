@@ -44,9 +44,13 @@ public:
     bool Usable() const { return m_refusal.isEmpty(); }
     QString Refusal() const { return m_refusal; }
 
-    // True when this process became the first instance. It serves hand-offs unless the socket
-    // could not be made (a warning says so).
+    // True when this process took the lock and so is the first instance. Needs no application
+    // object, so a later start can hand its file over before anything else is made.
     bool TryBecomeFirst();
+    // The first instance serves hand-offs from its event loop from now on, unless the socket
+    // could not be made (a warning says so). Does nothing in a later start. Needs the
+    // application object.
+    void Serve();
     // Hands `path` (may be empty) to the running instance.
     HandOffResult HandOff(const QString& path);
 

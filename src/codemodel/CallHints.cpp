@@ -5,7 +5,6 @@
 #include "core/codemodel/CallScan.h"
 #include "core/codemodel/Vocabulary.h"
 #include "documents/EditorPositions.h"
-#include "documents/EditorText.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -90,10 +89,9 @@ bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
                           const TCallAtCaret& call) {
     std::optional<QString> signature;
     if (MethodSignature) {
-        // The method's class may be told anywhere above: the whole text is looked at.
-        const QString text = EditorText(editor);
-        const qsizetype firstLine = TTextPositions(text).ToUtf16({before.FirstLine, 0});
-        signature = MethodSignature(text, firstLine + call.ArgumentPos - 1);
+        TTextPosition openParen = TTextPositions(before.Text).FromUtf16(call.ArgumentPos - 1);
+        openParen.Line += before.FirstLine;
+        signature = MethodSignature(editor, openParen);
     }
     if (!signature)
         signature = m_vocabulary.FindSignature(call.Name);

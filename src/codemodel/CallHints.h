@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextPosition.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -30,9 +32,10 @@ public:
     THintParam& ParamHint() const { return *m_paramHint; }
     bool Showing() const;
 
-    // The signature of a method call whose "(" is at a UTF-16 index of the editor's text, asked
-    // before the vocabulary; nothing when the call is no method call it knows.
-    std::function<std::optional<QString>(const QString& text, qsizetype openParen)> MethodSignature;
+    // The signature of a method call whose "(" is at `openParen` in the editor, asked before the
+    // vocabulary; nothing when the call is no method call it knows.
+    std::function<std::optional<QString>(QsciScintilla& editor, TTextPosition openParen)>
+        MethodSignature;
 
     // Finds the call around the caret and shows its signature above the line. Nothing happens
     // when the name before the open "(" has no signature.

@@ -4,6 +4,7 @@
 #include "codemodel/CallHints.h"
 #include "codemodel/CodeCompletion.h"
 #include "codemodel/CodeInspector.h"
+#include "codemodel/EditorAccess.h"
 #include "codemodel/HintParam.h"
 #include "codemodel/HoverHint.h"
 #include "codemodel/TemplateList.h"
@@ -39,9 +40,13 @@ TCodeAssist::TCodeAssist(TApp& app)
     m_completion->DocumentName = [this] { return DocumentName(); };
     // Enter, Tab and the end characters belong to an open list, not to the corrections.
     m_corrector->KeysTaken = [this] { return m_completion->IsOpen() || m_templates->IsOpen(); };
-    m_callHints->MethodSignature = [this, &model = app.CodeModel](const QString& text,
-                                                                  qsizetype openParen) {
-        return MethodCallSignature(model, text, openParen, DocumentName());
+    // The method's class may be told anywhere above: the declaration around the call is read.
+    m_callHints->MethodSignature = [this, &model = app.CodeModel](QsciScintilla& editor,
+                                                                  TTextPosition openParen) {
+        const QString name = DocumentName();
+        const TCodeAroundCaret code = CodeAround(editor, openParen, model, name);
+        return MethodCallSignature(model, code.Text, TTextPositions(code.Text).ToUtf16(code.Caret),
+                                   name);
     };
     connect(&m_documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
     // The settings are asked at each trigger, so a change in the options dialog counts at once.

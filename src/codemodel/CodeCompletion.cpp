@@ -1,12 +1,12 @@
 #include "codemodel/CodeCompletion.h"
 
 #include "codemodel/CallHints.h"
+#include "codemodel/EditorAccess.h"
 #include "core/codemodel/CodeCompletionLists.h"
 #include "core/codemodel/ContextCompletion.h"
 #include "core/codemodel/Vocabulary.h"
 #include "core/php/PHPDefinition.h"
 #include "documents/EditorPositions.h"
-#include "documents/EditorText.h"
 
 TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary& vocabulary,
                                  TCallHints& callHints)
@@ -35,8 +35,10 @@ TCompletionLists TCodeCompletion::scpCodeExecute() const {
     if (OffersWholeCodeList(positions.Text({{caret.Line, 0}, caret})))
         return CodeCompletionLists(m_model, m_vocabulary.CompletionFull,
                                    m_vocabulary.CompletionLite);
+    // The declaration around the caret, not the whole of a large text.
+    const TCodeAroundCaret code = CodeAround(*editor, caret, m_model, documentName);
     return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
-                                  EditorText(*editor), caret, documentName);
+                                  code.Text, code.Caret, documentName);
 }
 
 void TCodeCompletion::scpCodeAfterCodeCompletion(const QString& value) {

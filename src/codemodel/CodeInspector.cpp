@@ -68,6 +68,12 @@ TCodeInspector::TCodeInspector(TDocuments& documents, TPHPDefinition& model,
     tmUpdateCode.setInterval(kReparseInterval);
     connect(&tmUpdateCode, &QTimer::timeout, this, &TCodeInspector::tmUpdateCodeTimer);
     tmUpdateCode.start();
+    // The clock counts whole milliseconds: 2 more make sure the period is over at the tick.
+    tmQuietEnd.setSingleShot(true);
+    tmQuietEnd.setTimerType(Qt::PreciseTimer);
+    tmQuietEnd.setInterval(kQuietPeriod + std::chrono::milliseconds(2));
+    connect(&tmQuietEnd, &QTimer::timeout, this, &TCodeInspector::tmUpdateCodeTimer);
+    connect(&m_documents, &TDocuments::CodeChanged, &tmQuietEnd, qOverload<>(&QTimer::start));
 }
 
 void TCodeInspector::CreateMenu() {

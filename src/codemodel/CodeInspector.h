@@ -35,6 +35,9 @@ public:
                    QWidget* parent = nullptr);
 
     QTimer tmUpdateCode;
+    // Restarted by every change: ticks once its quiet period is over, so the re-parse starts
+    // then rather than up to a whole interval of tmUpdateCode later.
+    QTimer tmQuietEnd;
     QToolBar* tbCode;
     // "Новый класс", the first button of the toolbar.
     QAction* btnNewClass;

@@ -1,10 +1,12 @@
 #include "documents/EditorText.h"
 
+#include "core/MemoryPages.h"
 #include "core/text/LineBreaks.h"
 #include "documents/EditorPositions.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
+#include <cstring>
 
 using Sci = QsciScintillaBase;
 
@@ -16,12 +18,15 @@ constexpr long kAllMarkers = -1;
 
 QByteArray EditorBytes(const QsciScintilla& editor) {
     const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
+    // The text in one piece (the editor moves its gap to the end), copied at memory speed:
+    // SCI_GETTEXT takes it a character at a time, 70 ms for 20 MB.
+    const auto* text =
+        reinterpret_cast<const char*>(editor.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
     QByteArray bytes;
     bytes.reserve(length + 2);
     bytes.resize(length);
-    // The editor writes a terminating zero after the text, where the array keeps its own.
-    editor.SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(length + 1),
-                         static_cast<void*>(bytes.data()));
+    AskForHugePages(bytes.data(), size_t(length));
+    std::memcpy(bytes.data(), text, size_t(length));
     return bytes;
 }
 

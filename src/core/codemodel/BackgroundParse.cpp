@@ -19,6 +19,8 @@ TBackgroundParse::~TBackgroundParse() {
     // and the posted result with it.
     if (m_thread.joinable())
         m_thread.join();
+    if (m_returnPages.joinable())
+        m_returnPages.join();
 }
 
 bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
@@ -33,8 +35,11 @@ bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
                 m_thread.join();
                 emit Parsed(ticket, code);
                 code.reset();
-                if (large)
-                    ReturnFreeHeapPages();
+                if (!large)
+                    return;
+                if (m_returnPages.joinable())
+                    m_returnPages.join();
+                m_returnPages = std::thread(ReturnFreeHeapPages);
             },
             Qt::QueuedConnection);
     });

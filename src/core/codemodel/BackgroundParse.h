@@ -35,7 +35,7 @@ class TBackgroundParse : public QObject {
 
 public:
     explicit TBackgroundParse(QObject* parent = nullptr);
-    // Waits for the parse going on; its result is dropped.
+    // Waits for the parse going on (its result is dropped) and for the return of freed pages.
     ~TBackgroundParse() override;
 
     // Starts parsing; false, starting nothing, while another parse goes on.
@@ -50,4 +50,7 @@ signals:
 
 private:
     std::thread m_thread;
+    // Hands the pages a large parse freed back to the system, off the window's thread: the
+    // processors' address caches are flushed for each range, 15-60 ms in a virtual machine.
+    std::thread m_returnPages;
 };

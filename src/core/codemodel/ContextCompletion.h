@@ -6,7 +6,8 @@
 class TPHPDefinition;
 
 // The code list as the caret's place asks for it, in the current document's text as it is now
-// (`text`, any line ends, with the caret at `caret`; `fileName` its bare file name):
+// (`text`: the whole of it or the code around the caret, CodeAroundCaret; any line ends, with the
+// caret at `caret`; `fileName` its bare file name):
 // - after «$» inside a function or method: its parameters and the variables assigned in it
 //   before the caret, then $this inside a method, then the global variables of the model and
 //   the fixed entries that insert a variable (the superglobals);

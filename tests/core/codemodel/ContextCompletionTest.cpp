@@ -1,5 +1,6 @@
 #include "core/codemodel/ContextCompletion.h"
 
+#include "core/codemodel/CodeAroundCaret.h"
 #include "core/codemodel/MethodHints.h"
 #include "core/php/PHPParser.h"
 
@@ -77,6 +78,76 @@ TEST(ContextCompletion, EachPlaceOffersWhatFitsIt) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Inserts(c.typed), c.inserts) << c.typed;
+}
+
+// Lines from `firstLine` of the document to its end, as read around the caret of a large text.
+TLinesAroundCaret LinesFrom(const Document& document, int firstLine) {
+    const TTextPositions positions(document.text);
+    return {document.text.mid(positions.ToUtf16({firstLine, 0})), firstLine, firstLine == 0,
+            document.caret};
+}
+
+TEST(CodeAroundCaret, TheDeclarationAroundTheCaretOffersWhatTheWholeTextDoes) {
+    // From a line inside Money's body: the code is Cart, after the namespace and the import.
+    for (const QString typed :
+         {"$", "$this->", "$copy->", "$price->", "$this->total()->", "(new Money())->add($price)->",
+          "Cash::", "self::", "parent::", "$unknown->", "str"}) {
+        const auto document = Typed(typed);
+        const std::optional<TCodeAroundCaret> code =
+            CodeAroundCaret(LinesFrom(*document, 5), document->model, "cart.php");
+        ASSERT_TRUE(code.has_value());
+        EXPECT_TRUE(code->Text.startsWith("<?php\nnamespace Shop;\nuse Shop\\Money as Cash;\n"
+                                          "final class Cart extends Base {\n"))
+            << code->Text.toStdString();
+        EXPECT_TRUE(code->Text.endsWith("  }\n}")) << code->Text.toStdString();
+        EXPECT_EQ(code->Caret.Line, document->caret.Line + code->LineShift);
+        EXPECT_EQ(code->Caret.Line, 8);
+        const QStringList inserts =
+            ContextCompletionLists(document->model, {"\\image{3} $_GET", "strlen"},
+                                   {"$_GET", "strlen()"}, code->Text, code->Caret, "cart.php")
+                .Insert;
+        EXPECT_EQ(inserts, Inserts(typed)) << typed.toStdString();
+    }
+}
+
+TEST(CodeAroundCaret, TheDeclarationAroundACallTellsItsSignatureAsTheWholeTextDoes) {
+    for (const QString typed :
+         {"$price->add(", "$this->fill(", "Money::zero(", "new Cart(", "$nothing->fill("}) {
+        const auto document = Typed(typed);
+        const std::optional<TCodeAroundCaret> code =
+            CodeAroundCaret(LinesFrom(*document, 5), document->model, "cart.php");
+        ASSERT_TRUE(code.has_value());
+        const TTextPosition open{code->Caret.Line, code->Caret.Column - 1};
+        const std::optional<QString> signature = MethodCallSignature(
+            document->model, code->Text, TTextPositions(code->Text).ToUtf16(open), "cart.php");
+        const std::optional<QString> whole = MethodCallSignature(
+            document->model, document->text,
+            document->text.indexOf(u'(', document->text.lastIndexOf(typed)), "cart.php");
+        EXPECT_EQ(signature, whole) << typed.toStdString();
+    }
+}
+
+TEST(CodeAroundCaret, TheWholeDocumentOrTheStartOfOneIsTakenAsItIs) {
+    const auto document = Typed("$");
+    const std::optional<TCodeAroundCaret> whole =
+        CodeAroundCaret(LinesFrom(*document, 0), document->model, "cart.php");
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->Text, document->text);
+    EXPECT_EQ(whole->Caret, document->caret);
+
+    // Lines from the top with no declaration at a line's start: from the top, nothing put before.
+    const TLinesAroundCaret top{"  function f($a) {\n    $\n  }\n$x = 1;", 0, false, {1, 5}};
+    const std::optional<TCodeAroundCaret> code = CodeAroundCaret(top, document->model, "cart.php");
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->Text, top.Text);
+    EXPECT_EQ(code->Caret, top.Caret);
+}
+
+TEST(CodeAroundCaret, LinesThatDoNotTellWhereTheCaretIsGiveNothing) {
+    // Read from inside a declaration that starts above them: only the whole text tells.
+    const TPHPDefinition model;
+    const TLinesAroundCaret lines{"    public function f() {}\n    $\n}\n", 4000, false, {4001, 5}};
+    EXPECT_FALSE(CodeAroundCaret(lines, model, "a.php").has_value());
 }
 
 TEST(ContextCompletion, UnknownPlacesGetTheWholeList) {

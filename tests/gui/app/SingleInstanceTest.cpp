@@ -80,6 +80,7 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     SingleInstance first(home.path());
     ASSERT_TRUE(first.Usable()) << first.Refusal().toStdString();
     ASSERT_TRUE(first.TryBecomeFirst());
+    first.Serve();
     QStringList received;
     QObject::connect(&first, &SingleInstance::FileHandedOff,
                      [&](const QString& path) { received << path; });
@@ -93,10 +94,33 @@ TEST(SingleInstance, SecondStartHandsItsFileToTheFirst) {
     EXPECT_EQ(received, QStringList({"/x/b.php"}));
 }
 
+TEST(SingleInstance, AStartWhileTheFirstIsNotServingYetIsAnsweredOnceItServes) {
+    Place place;
+    SingleInstance first(place.home, place.folder);
+    ASSERT_TRUE(first.TryBecomeFirst());
+    // The lock alone until the first has made its application object.
+    EXPECT_EQ(place.Entries(), QStringList({QFileInfo(first.LockFilePath()).fileName()}));
+    QStringList received;
+    QObject::connect(&first, &SingleInstance::FileHandedOff,
+                     [&](const QString& path) { received << path; });
+
+    SingleInstance second(place.home, place.folder);
+    EXPECT_FALSE(second.TryBecomeFirst());
+    second.Serve(); // a later start never serves
+    // It tries again until the first serves.
+    auto handOff = std::async(std::launch::async, [&] { return second.HandOff("/x/late.php"); });
+    first.Serve();
+    EXPECT_EQ(place.Entries().size(), 2);
+    EXPECT_TRUE(WaitForSignal(&first, &SingleInstance::FileHandedOff, 5000));
+    EXPECT_EQ(handOff.get(), HandOffResult::Delivered);
+    EXPECT_EQ(received, QStringList({"/x/late.php"}));
+}
+
 TEST(SingleInstance, AnyPathArrivesWhole) {
     Place place;
     SingleInstance first(place.home, place.folder);
     ASSERT_TRUE(first.TryBecomeFirst());
+    first.Serve();
     QStringList received;
     QObject::connect(&first, &SingleInstance::FileHandedOff,
                      [&](const QString& path) { received << path; });
@@ -211,6 +235,7 @@ TEST(SingleInstance, ALineLongerThanAPathClosesTheConnection) {
     Place place;
     SingleInstance first(place.home, place.folder);
     ASSERT_TRUE(first.TryBecomeFirst());
+    first.Serve();
     int handedOff = 0;
     QObject::connect(&first, &SingleInstance::FileHandedOff, [&] { ++handedOff; });
     QLocalSocket client;
@@ -229,6 +254,7 @@ TEST(SingleInstance, LockAndSocketGoAtACleanExitAndThoseOfACrashAreTakenOver) {
     {
         SingleInstance first(place.home, place.folder);
         ASSERT_TRUE(first.TryBecomeFirst());
+        first.Serve();
         EXPECT_EQ(place.Entries().size(), 2);
     }
     EXPECT_EQ(place.Entries(), QStringList());
@@ -249,6 +275,7 @@ TEST(SingleInstance, LockAndSocketGoAtACleanExitAndThoseOfACrashAreTakenOver) {
     ASSERT_TRUE(QFileInfo::exists(next.SocketPath()));
 
     EXPECT_TRUE(next.TryBecomeFirst());
+    next.Serve();
     SingleInstance later(place.home, place.folder);
     auto handOff = std::async(std::launch::async, [&] { return later.HandOff("/x/c.php"); });
     EXPECT_TRUE(WaitForSignal(&next, &SingleInstance::FileHandedOff, 5000));

@@ -2,6 +2,7 @@
 
 #include "codemodel/CodeCompletion.h"
 #include "codemodel/HintParam.h"
+#include "core/codemodel/CodeAroundCaret.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -169,4 +170,33 @@ TEST_F(CompletionTest, NothingMatchingClosesTheList) {
     Type("zzz");
     EXPECT_FALSE(List().IsOpen());
     EXPECT_EQ(LastLine(), "$zzz");
+}
+
+TEST_F(CompletionTest, InALongDocumentTheClassAroundTheCaretIsReadAndTheCallHintToo) {
+    // More lines above the class than are read around the caret; namespaced, so its import
+    // comes from the last re-parse.
+    QByteArray text = "<?php\r\nnamespace Geo;\r\nuse Geo\\Shape as Figure;\r\n";
+    for (int i = 0; i < kLinesAboveCaret + 100; ++i)
+        text += "$filler" + QByteArray::number(i) + " = " + QByteArray::number(i) + ";\r\n";
+    text += "class Shape {\r\n"
+            "  function area($w, $h = 1) { return $w * $h; }\r\n"
+            "  function grow(Figure $other) {\r\n"
+            "    \r\n"
+            "  }\r\n"
+            "  var $sides = 4;\r\n"
+            "}\r\n";
+    Open("long.php", text);
+    Reparse();
+    Editor().setCursorPosition(Editor().lines() - 4, 4); // in grow()
+    Type("$other->");
+    TriggerTimer();
+    ASSERT_TRUE(List().IsOpen());
+    EXPECT_EQ(List().VisibleInserts(), QStringList({"area()", "grow()", "sides"}));
+    Key(Qt::Key_Escape);
+
+    Type("area(");
+    CodeAssist().CallHints().Show(Editor());
+    ASSERT_TRUE(ParamHint().Showing);
+    EXPECT_EQ(ParamHint().NamePart, " area ");
+    EXPECT_EQ(ParamHint().Description, "User function - long.php");
 }

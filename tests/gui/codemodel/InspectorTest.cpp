@@ -61,6 +61,24 @@ TEST_F(InspectorTest, TypingWithShortPausesNeverRebuilds) {
     EXPECT_EQ(TopLevelCount(), 0);
 }
 
+TEST_F(InspectorTest, EveryChangeTimesATickForTheEndOfItsQuietPeriod) {
+    Open("a.php", "<?php\r\n");
+    CaretToEnd();
+    QTimer& quietEnd = Inspector().tmQuietEnd;
+    quietEnd.stop();
+    Type("$a");
+    ReportEdits();
+    ASSERT_TRUE(quietEnd.isActive());
+    EXPECT_TRUE(quietEnd.isSingleShot());
+    EXPECT_GT(quietEnd.intervalAsDuration(), TCodeInspector::kQuietPeriod);
+    // Its tick is the timer's: it re-parses once the period is over.
+    clock.Advance(quietEnd.intervalAsDuration());
+    quietEnd.stop();
+    Inspector().tmUpdateCodeTimer();
+    ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
+    EXPECT_EQ(Node("a")->Info.Kind, ckVariable);
+}
+
 TEST_F(InspectorTest, RebuildKeepsExpansionSelectionAndScroll) {
     Open("shapes.php", kShapes + "class Shape { }\r\n");
     Reparse();
