@@ -76,7 +76,7 @@ TEST_F(InspectorTest, EveryChangeTimesATickForTheEndOfItsQuietPeriod) {
     quietEnd.stop();
     Inspector().tmUpdateCodeTimer();
     ASSERT_TRUE(WaitForSignal(&Inspector(), &TCodeInspector::ParseEnded));
-    EXPECT_EQ(Node("a")->Info.Kind, ckVariable);
+    EXPECT_EQ(Info(Node("a")).Kind, ckVariable);
 }
 
 TEST_F(InspectorTest, RebuildKeepsExpansionSelectionAndScroll) {
