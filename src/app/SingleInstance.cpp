@@ -9,9 +9,13 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
+#include <cstring>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -75,6 +79,10 @@ SingleInstance::SingleInstance(const QString& home, const QString& folder) {
 SingleInstance::~SingleInstance() {
     // Closing the server removes its socket file; the lock file goes with the lock.
     m_server.close();
+    if (m_waitingSocket >= 0) {
+        ::close(m_waitingSocket);
+        QFile::remove(m_socketPath);
+    }
     m_lock.reset();
 }
 
@@ -89,13 +97,40 @@ bool SingleInstance::TryBecomeFirst() {
         m_lock.reset();
         return false;
     }
+    ListenNow();
     return true;
+}
+
+void SingleInstance::ListenNow() {
+    QLocalServer::removeServer(m_socketPath); // a socket file left by a crashed instance
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return; // Serve() says why
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return;
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        QFile::remove(m_socketPath);
+        return;
+    }
+    m_waitingSocket = socket;
 }
 
 void SingleInstance::Serve() {
     if (!m_lock || m_server.isListening())
         return;
-    QLocalServer::removeServer(m_socketPath); // a socket file left by a crashed instance
+    if (m_waitingSocket >= 0) {
+        const int socket = std::exchange(m_waitingSocket, -1);
+        if (m_server.listen(qintptr(socket)))
+            return;
+        ::close(socket);
+    }
+    QLocalServer::removeServer(m_socketPath);
     if (!m_server.listen(m_socketPath))
         qWarning("Kestrune: %s: %s", qPrintable(m_socketPath), qPrintable(m_server.errorString()));
 }

@@ -44,7 +44,8 @@ public:
     bool Usable() const { return m_refusal.isEmpty(); }
     QString Refusal() const { return m_refusal; }
 
-    // True when this process took the lock and so is the first instance. Needs no application
+    // True when this process took the lock and so is the first instance; its socket listens from
+    // then on, and a later start's connection waits there until Serve(). Needs no application
     // object, so a later start can hand its file over before anything else is made.
     bool TryBecomeFirst();
     // The first instance serves hand-offs from its event loop from now on, unless the socket
@@ -62,11 +63,14 @@ signals:
     void FileHandedOff(const QString& path);
 
 private:
+    // Binds and listens on the socket at once, for Serve() to take over.
+    void ListenNow();
     void AcceptConnection();
 
     QString m_refusal;
     QString m_socketPath;
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
+    int m_waitingSocket = -1; // listening before the event loop serves it
     QLocalServer m_server;
 };

@@ -22,12 +22,15 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-// Qt's own options ("-platform offscreen") start with one dash; QApplication takes them off the
-// command line, so it has to be made before the command line is read.
+// Qt's own options ("-platform offscreen", "--style Fusion") start with a dash; QApplication
+// takes them off the command line, so it has to be made before the command line is read. Any
+// dash but our own "--home" may be one of them.
 bool HasQtOptions(const QStringList& arguments) {
-    return std::any_of(arguments.begin() + 1, arguments.end(), [](const QString& argument) {
-        return argument.startsWith(u'-') && !argument.startsWith(QStringLiteral("--"));
-    });
+    return std::any_of(arguments.begin() + std::min<qsizetype>(arguments.size(), 1),
+                       arguments.end(), [](const QString& argument) {
+                           return argument.startsWith(u'-') && argument != u"--home" &&
+                                  !argument.startsWith(QStringLiteral("--home="));
+                       });
 }
 
 // The folder of the running executable, known without an application object.

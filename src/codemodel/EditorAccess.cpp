@@ -38,5 +38,5 @@ TCodeAroundCaret CodeAround(QsciScintilla& editor, TTextPosition place, const TP
     const TLinesAroundCaret lines = LinesAround(positions, place);
     if (std::optional<TCodeAroundCaret> code = CodeAroundCaret(lines, model, fileName))
         return std::move(*code);
-    return {EditorText(editor), lines.Caret, 0};
+    return {EditorText(editor), lines.Caret};
 }

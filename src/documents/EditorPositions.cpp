@@ -36,6 +36,10 @@ long TEditorPositions::ByteOffset(TTextPosition at) const {
     const long end = m_editor.SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
     if (at.Column <= 0)
         return start;
+    // A line has no more characters than bytes: a column past them is the line's end, found
+    // without Scintilla stepping through the rest of the text.
+    if (at.Column >= end - start)
+        return end;
     // Past the end of the text Scintilla answers 0.
     const long position = m_editor.SendScintilla(Sci::SCI_POSITIONRELATIVE, start, long(at.Column));
     return position > 0 && position < end ? position : end;

@@ -25,15 +25,13 @@ struct TLinesAroundCaret {
 struct TCodeAroundCaret {
     QString Text;
     TTextPosition Caret;
-    // Added to a line of the document gives its line in Text.
-    int LineShift = 0;
 };
 
-// The whole document when `lines` holds it. Otherwise the top-level declaration the caret is in,
-// as far as it is written at the start of a line (from its «class», «function», «namespace» or
-// «<?php» down to a «}» at the start of a line below the caret), after the namespace and imports
-// the last re-parse (`model`) saw in the file `fileName` there. Nothing when no such line is among
-// those above the caret: then only the whole text tells.
+// The whole document when `lines` holds it. Otherwise the lines read from the top-level
+// declaration the caret is in on: from the nearest line above it that starts with «<?php», a
+// namespace, or a class or function the last re-parse (`model`) saw declared there in the file
+// `fileName`; the namespace and imports that re-parse saw there come first. Nothing when no such
+// line is among those above the caret: then only the whole text tells.
 std::optional<TCodeAroundCaret> CodeAroundCaret(const TLinesAroundCaret& lines,
                                                 const TPHPDefinition& model,
                                                 const QString& fileName);

@@ -36,8 +36,10 @@ struct Document {
     TPHPDefinition model;
 };
 
-// The document with `typed` at the caret, parsed as the last re-parse left it.
-std::unique_ptr<Document> Typed(const QString& typed, const QString& code = kCode) {
+// The document with `typed` at the caret, parsed as the last re-parse left it; its lines end in
+// CR LF, as the editor's do.
+std::unique_ptr<Document> Typed(const QString& typed, QString code = kCode) {
+    code.replace(u'\n', QStringLiteral("\r\n"));
     auto document = std::make_unique<Document>();
     const qsizetype at = code.indexOf(u'|');
     document->text = code.left(at) + typed + code.mid(at + 1);
@@ -96,11 +98,11 @@ TEST(CodeAroundCaret, TheDeclarationAroundTheCaretOffersWhatTheWholeTextDoes) {
         const std::optional<TCodeAroundCaret> code =
             CodeAroundCaret(LinesFrom(*document, 5), document->model, "cart.php");
         ASSERT_TRUE(code.has_value());
+        // The header the code is given ends its lines in LF, the document's lines in CR LF.
         EXPECT_TRUE(code->Text.startsWith("<?php\nnamespace Shop;\nuse Shop\\Money as Cash;\n"
-                                          "final class Cart extends Base {\n"))
+                                          "final class Cart extends Base {\r\n"))
             << code->Text.toStdString();
-        EXPECT_TRUE(code->Text.endsWith("  }\n}")) << code->Text.toStdString();
-        EXPECT_EQ(code->Caret.Line, document->caret.Line + code->LineShift);
+        EXPECT_TRUE(code->Text.endsWith("  }\r\n}\r\n")) << code->Text.toStdString();
         EXPECT_EQ(code->Caret.Line, 8);
         const QStringList inserts =
             ContextCompletionLists(document->model, {"\\image{3} $_GET", "strlen"},
@@ -141,6 +143,43 @@ TEST(CodeAroundCaret, TheWholeDocumentOrTheStartOfOneIsTakenAsItIs) {
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(code->Text, top.Text);
     EXPECT_EQ(code->Caret, top.Caret);
+}
+
+TEST(CodeAroundCaret, OnlyADeclarationTheLastParseSawStartsTheCode) {
+    // Lines that look like a top-level start but are not one: a function in a heredoc's
+    // JavaScript, an unindented method; and a namespace line, whose imports are its own.
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* starts; // what the code around the caret starts with
+    } cases[] = {
+        {"heredoc",
+         "<?php\nclass Page {\n  function show($title) {\n    $js = <<<JS\nfunction init() "
+         "{\n}\nJS;\n"
+         "    |\n  }\n}\n",
+         "<?php\nclass Page {\n"},
+        {"unindented method", "<?php\nclass Page {\nfunction show($title) {\n    |\n}\n}\n",
+         "<?php\nclass Page {\n"},
+        {"namespace line",
+         "<?php\nnamespace A;\nuse A\\B as C;\nnamespace Z;\nfunction f($z) {\n  |\n}\n",
+         "<?php\nnamespace Z;\nfunction f($z) {\n"},
+    };
+    for (const Case& c : cases) {
+        const auto document = Typed("$", c.code);
+        // Read from line 1, as if line 0 were far above: the caret's declaration must be found.
+        const std::optional<TCodeAroundCaret> code =
+            CodeAroundCaret(LinesFrom(*document, 1), document->model, "cart.php");
+        ASSERT_TRUE(code.has_value()) << c.name;
+        EXPECT_TRUE(QString(code->Text).remove(u'\r').startsWith(c.starts))
+            << c.name << ": " << code->Text.toStdString();
+        EXPECT_EQ(
+            ContextCompletionLists(document->model, {}, {}, code->Text, code->Caret, "cart.php")
+                .Insert,
+            ContextCompletionLists(document->model, {}, {}, document->text, document->caret,
+                                   "cart.php")
+                .Insert)
+            << c.name;
+    }
 }
 
 TEST(CodeAroundCaret, LinesThatDoNotTellWhereTheCaretIsGiveNothing) {

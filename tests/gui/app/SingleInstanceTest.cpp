@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -98,8 +99,8 @@ TEST(SingleInstance, AStartWhileTheFirstIsNotServingYetIsAnsweredOnceItServes) {
     Place place;
     SingleInstance first(place.home, place.folder);
     ASSERT_TRUE(first.TryBecomeFirst());
-    // The lock alone until the first has made its application object.
-    EXPECT_EQ(place.Entries(), QStringList({QFileInfo(first.LockFilePath()).fileName()}));
+    // The socket listens with the lock, before the first has made its application object.
+    EXPECT_EQ(place.Entries().size(), 2);
     QStringList received;
     QObject::connect(&first, &SingleInstance::FileHandedOff,
                      [&](const QString& path) { received << path; });
@@ -107,8 +108,9 @@ TEST(SingleInstance, AStartWhileTheFirstIsNotServingYetIsAnsweredOnceItServes) {
     SingleInstance second(place.home, place.folder);
     EXPECT_FALSE(second.TryBecomeFirst());
     second.Serve(); // a later start never serves
-    // It tries again until the first serves.
+    // Its connection waits at the socket until the first serves.
     auto handOff = std::async(std::launch::async, [&] { return second.HandOff("/x/late.php"); });
+    QThread::msleep(2 * SingleInstance::kConnectRetry.count());
     first.Serve();
     EXPECT_EQ(place.Entries().size(), 2);
     EXPECT_TRUE(WaitForSignal(&first, &SingleInstance::FileHandedOff, 5000));
