@@ -87,21 +87,22 @@ void TCallHints::Show(QsciScintilla& editor) {
 
 bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
                           const TCallAtCaret& call) {
+    // A place in the text before the caret, as a place in the document.
+    const auto inDocument = [&](qsizetype offset) {
+        TTextPosition at = TTextPositions(before.Text).FromUtf16(offset);
+        at.Line += before.FirstLine;
+        return at;
+    };
     std::optional<QString> signature;
-    if (MethodSignature) {
-        TTextPosition openParen = TTextPositions(before.Text).FromUtf16(call.ArgumentPos - 1);
-        openParen.Line += before.FirstLine;
-        signature = MethodSignature(editor, openParen);
-    }
+    if (MethodSignature)
+        signature = MethodSignature(editor, inDocument(call.ArgumentPos - 1));
     if (!signature)
         signature = m_vocabulary.FindSignature(call.Name);
     if (!signature)
         return false;
     m_shownCall = call.ArgumentPos;
     const TEditorPositions positions(editor);
-    TTextPosition argument = TTextPositions(before.Text).FromUtf16(call.ArgumentPos);
-    argument.Line += before.FirstLine;
-    const QPoint at = positions.ScreenPoint(argument);
+    const QPoint at = positions.ScreenPoint(inDocument(call.ArgumentPos));
     m_paramHint->ShowHint(*signature, at.x(), at.y() - LineHeight(editor) - 20);
     SetCurrentParam(before.Text);
     return true;
