@@ -3,6 +3,7 @@
 #include "core/php/CharSet.h"
 #include "core/php/ParamList.h"
 #include "core/php/PhpScan.h"
+#include "core/php/SharedWords.h"
 
 namespace PhpDeclarations {
 namespace {
@@ -54,7 +55,7 @@ size_t SkipBlanks(std::string_view s, size_t i) {
 bool TakeModifier(std::string_view word, TPHPMemberModifiers& modifiers) {
     for (std::string_view visibility : {"public", "protected", "private"}) {
         if (EqualsFolded(word, visibility)) {
-            modifiers.Visibility = Text(visibility);
+            modifiers.Visibility = SharedWord(visibility);
             return true;
         }
     }
@@ -165,7 +166,7 @@ TPropertyHead PropertyHead(std::string_view s, size_t dollar) {
         if (!type.empty() || !TakeModifier(word, result.Modifiers))
             type += (type.empty() ? "" : " ") + std::string(word);
     });
-    result.Type = Text(type);
+    result.Type = SharedWord(type);
     return result;
 }
 
@@ -188,7 +189,7 @@ QString DeclaredTypeAfter(std::string_view s, size_t close) {
         ++i;
     }
     const std::string type = PhpParams::CodeText(s, from, i);
-    return PhpParams::IsTypeText(type) ? Text(type) : QString();
+    return PhpParams::IsTypeText(type) ? SharedWord(type) : QString();
 }
 
 TInheritance ReadInheritance(std::string_view s, size_t from, size_t to) {

@@ -2,6 +2,7 @@
 
 #include "core/php/CharSet.h"
 #include "core/php/PhpScan.h"
+#include "core/php/SharedWords.h"
 
 #include <algorithm>
 
@@ -48,16 +49,19 @@ void ReadHead(std::string head, TPHPParam& param) {
     }
     std::string type;
     ForEachWord(head, [&](std::string_view word) {
-        if (EqualsFolded(word, "public") || EqualsFolded(word, "protected") ||
-            EqualsFolded(word, "private"))
-            param.Visibility = Text(word).toLower();
-        else if (EqualsFolded(word, "readonly"))
+        for (std::string_view visibility : {"public", "protected", "private"}) {
+            if (EqualsFolded(word, visibility)) {
+                param.Visibility = SharedWord(visibility);
+                return;
+            }
+        }
+        if (EqualsFolded(word, "readonly"))
             param.Readonly = true;
         else
             type += (type.empty() ? "" : " ") + std::string(word);
     });
     if (IsTypeText(type))
-        param.Type = Text(type);
+        param.Type = SharedWord(type);
 }
 
 // One item of the list, [from, to): nothing when it holds no «$name».
