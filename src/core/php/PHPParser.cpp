@@ -267,7 +267,7 @@ std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
     Stamp(*function, start, nameStart, nameEnd);
     function->FileName = FileName;
     function->Namespace = m_namespace;
-    PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1, m_names);
     if (!params.Closed) { // the text ended inside the parameters
         Pos = End();
         return nullptr;
@@ -292,7 +292,7 @@ bool TPHPParser::SkipArrowFunctionParams() {
     const int open = ReadBlanks(Pos + 2);
     if (At(open) != '(')
         return false;
-    const PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    const PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1, m_names);
     // The body is one expression, up to the "," ";" or closing bracket after it.
     const size_t body = PhpDeclarations::ArrowBody(Source(), params.Close);
     Pos = std::min(int(PhpDeclarations::ExpressionEnd(Source(), body)), End());
@@ -531,5 +531,5 @@ void TPHPParser::Stamp(TPHPCodeElement& element, int start, int nameStart, int n
     element.Start = start;
     element.NamePos = nameStart;
     element.Line = LineAt(start);
-    element.Name = Utf8(nameStart, nameEnd); // PHP names may hold any byte beyond ASCII
+    element.Name = m_names.Word(Slice(nameStart, nameEnd)); // any byte beyond ASCII is UTF-8
 }

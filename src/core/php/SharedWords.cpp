@@ -9,9 +9,9 @@ struct TSharedWord {
     QString Shared;
 };
 
-const std::array<TSharedWord, 20>& SharedWords() {
-    static const std::array<TSharedWord, 20> words = [] {
-        std::array<TSharedWord, 20> list{
+const std::array<TSharedWord, 26>& SharedWords() {
+    static const std::array<TSharedWord, 26> words = [] {
+        std::array<TSharedWord, 26> list{
             {{"public", {}},  {"protected", {}}, {"private", {}}, {"string", {}}, {"int", {}},
              {"array", {}},   {"bool", {}},      {"float", {}},   {"mixed", {}},  {"callable", {}},
              {"object", {}},  {"iterable", {}},  {"self", {}},    {"static", {}}, {"void", {}},
@@ -30,4 +30,11 @@ QString SharedWord(std::string_view text) {
         if (word.Text == text)
             return word.Shared;
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString TWordTable::Word(std::string_view text) {
+    const auto [word, added] = m_words.try_emplace(text);
+    if (added)
+        word->second = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return word->second;
 }
