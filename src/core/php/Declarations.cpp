@@ -53,11 +53,10 @@ size_t SkipBlanks(std::string_view s, size_t i) {
 
 // Takes one modifier word into `modifiers`; false for any other word.
 bool TakeModifier(std::string_view word, TPHPMemberModifiers& modifiers) {
-    for (std::string_view visibility : {"public", "protected", "private"}) {
-        if (EqualsFolded(word, visibility)) {
-            modifiers.Visibility = SharedWord(visibility);
-            return true;
-        }
+    if (const TParamVisibility visibility = VisibilityNamed(word);
+        visibility != TParamVisibility::None) {
+        modifiers.Visibility = VisibilityWord(visibility);
+        return true;
     }
     if (EqualsFolded(word, "static"))
         modifiers.Static = true;
@@ -361,7 +360,7 @@ bool ReadConstants(std::string_view s, size_t from, bool isCase, TConstantStatem
         if (At(s, i) == '=') {
             const size_t value = SkipBlanksAndComments(s, i + 1);
             const size_t end = ValueEnd(s, value, !isCase);
-            item.Value = Text(PhpParams::CodeText(s, value, end));
+            item.Value = SharedWord(PhpParams::CodeText(s, value, end));
             size_t valueEnd = end;
             while (valueEnd > value && kBlanks.Contains(At(s, valueEnd - 1)))
                 --valueEnd;

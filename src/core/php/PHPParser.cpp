@@ -232,7 +232,7 @@ void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& con
                                        FoldedNameSet& names) {
     for (size_t i = 0; i < constructor.Params.size(); ++i) {
         const TPHPParam& param = constructor.Params[i];
-        if (param.Visibility.isEmpty() && !param.Readonly)
+        if (param.Visibility == TParamVisibility::None && !param.Readonly)
             continue;
         const int dollar = m_paramDollars[i];
         const int nameEnd = dollar + 1 + int(param.Name.toUtf8().size());
@@ -245,7 +245,7 @@ void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& con
         property->FileName = FileName;
         property->VarType = ValueTypes::VariableType({});
         property->Type = param.Type;
-        property->Modifiers.Visibility = param.Visibility;
+        property->Modifiers.Visibility = VisibilityWord(param.Visibility);
         property->Modifiers.Readonly = param.Readonly;
         property->Promoted = true;
         owner.Variables.push_back(std::move(property));
@@ -355,7 +355,7 @@ std::unique_ptr<TPHPVariable> TPHPParser::ParseVariable(FoldedNameSet& names) {
         const int valueStart = SkipRun(kSpaces, next + 1);
         const int valueEnd = static_cast<int>(PhpScan::ValueEnd(Source(), valueStart - 1)) + 1;
         const std::string_view value = Slice(valueStart, valueEnd);
-        variable->Value = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        variable->Value = m_names.Word(value);
         variable->VarType = ValueTypes::VariableType(value);
         if (const std::string_view name = ValueTypes::NewClassName(value); !name.empty())
             variable->ClassRef = m_lists.ClassNamed(name);

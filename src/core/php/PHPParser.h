@@ -93,5 +93,5 @@ private:
     FoldedNameSet m_variableNames;
     QString m_namespace;             // declared last, for what follows
     std::vector<int> m_paramDollars; // the "$" of each parameter of the function parsed last
-    TWordTable m_names;              // of the elements found in this text
+    TWordTable m_names;              // the names and values of the elements found in this text
 };

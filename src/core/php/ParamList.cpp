@@ -45,13 +45,10 @@ void ReadHead(std::string head, TPHPParam& param) {
     }
     std::string type;
     ForEachWord(head, [&](std::string_view word) {
-        for (std::string_view visibility : {"public", "protected", "private"}) {
-            if (EqualsFolded(word, visibility)) {
-                param.Visibility = SharedWord(visibility);
-                return;
-            }
-        }
-        if (EqualsFolded(word, "readonly"))
+        if (const TParamVisibility visibility = VisibilityNamed(word);
+            visibility != TParamVisibility::None)
+            param.Visibility = visibility;
+        else if (EqualsFolded(word, "readonly"))
             param.Readonly = true;
         else
             type += (type.empty() ? "" : " ") + std::string(word);

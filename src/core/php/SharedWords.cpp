@@ -1,5 +1,6 @@
 #include "core/php/SharedWords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +24,9 @@ const std::array<TSharedWord, 26>& SharedWords() {
     return words;
 }
 
+// In the order of TParamVisibility after None.
+constexpr std::array<std::string_view, 3> kVisibilities{"public", "protected", "private"};
+
 } // namespace
 
 QString SharedWord(std::string_view text) {
@@ -37,4 +41,22 @@ QString TWordTable::Word(std::string_view text) {
     if (added)
         word->second = QString::fromUtf8(text.data(), qsizetype(text.size()));
     return word->second;
+}
+
+QString VisibilityWord(TParamVisibility visibility) {
+    return visibility == TParamVisibility::None
+               ? QString()
+               : SharedWord(kVisibilities[std::size_t(visibility) - 1]);
+}
+
+TParamVisibility VisibilityNamed(std::string_view word) {
+    for (std::size_t i = 0; i < kVisibilities.size(); ++i) {
+        const std::string_view name = kVisibilities[i];
+        if (word.size() == name.size() &&
+            std::equal(word.begin(), word.end(), name.begin(), [](char c, char lower) {
+                return (c >= 'A' && c <= 'Z' ? char(c + 32) : c) == lower;
+            }))
+            return TParamVisibility(i + 1);
+    }
+    return TParamVisibility::None;
 }

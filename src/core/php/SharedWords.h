@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/php/CodeElements.h"
+
 #include <QString>
 #include <memory_resource>
 #include <string_view>
@@ -9,6 +11,11 @@
 // visibilities, the common declared types and default values) come as copies of one string each,
 // sharing its buffer: no allocation per declaration.
 QString SharedWord(std::string_view text);
+
+// "public", "protected" or "private"; empty for none.
+QString VisibilityWord(TParamVisibility visibility);
+// The visibility `word` names in any case; None for any other word.
+TParamVisibility VisibilityNamed(std::string_view word);
 
 // The names one parse meets, one QString per distinct name: a method name written in a hundred
 // classes takes one buffer. The texts it is given must outlive it (they are views of the parsed
