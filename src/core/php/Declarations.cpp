@@ -39,10 +39,14 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Name(std::string_view name) {
+std::string_view WithoutLeadingBackslashes(std::string_view name) {
     while (!name.empty() && name.front() == '\\')
         name.remove_prefix(1);
-    return Text(name);
+    return name;
+}
+
+QString Name(std::string_view name) {
+    return Text(WithoutLeadingBackslashes(name));
 }
 
 size_t SkipBlanks(std::string_view s, size_t i) {
@@ -228,7 +232,7 @@ bool ReadNamespace(std::string_view s, size_t from, TNamespace& result) {
     return true;
 }
 
-bool ReadUse(std::string_view s, size_t from, TUseStatement& result) {
+bool ReadUse(std::string_view s, size_t from, TUseStatement& result, TWordTable& names) {
     if (!kBlanks.Contains(At(s, from)))
         return false;
     size_t i = SkipBlanksAndComments(s, from);
@@ -266,18 +270,22 @@ bool ReadUse(std::string_view s, size_t from, TUseStatement& result) {
             continue;
         }
         const std::string_view written = s.substr(nameStart, nameEnd - nameStart);
-        TImport import{itemKind, Name(prefix + std::string(written)), {}, nameStart, nameEnd};
+        TImport import{itemKind,
+                       prefix.empty() ? names.Word(WithoutLeadingBackslashes(written))
+                                      : Name(prefix + std::string(written)),
+                       {},
+                       nameStart,
+                       nameEnd};
         i = SkipBlanksAndComments(s, i);
         if (WordAt(s, i, "as")) {
             const size_t alias = SkipBlanksAndComments(s, i + 2);
             const size_t aliasEnd = NameEnd(s, alias);
             if (aliasEnd == alias)
                 return false;
-            import.Alias = Text(s.substr(alias, aliasEnd - alias));
+            import.Alias = names.Word(s.substr(alias, aliasEnd - alias));
             i = SkipBlanksAndComments(s, aliasEnd);
-        } else {
-            const qsizetype slash = import.Name.lastIndexOf(u'\\');
-            import.Alias = import.Name.mid(slash + 1);
+        } else { // its last part
+            import.Alias = names.Word(written.substr(written.rfind('\\') + 1));
         }
         if (import.Name.isEmpty() || import.Alias.isEmpty())
             return false;

@@ -409,7 +409,8 @@ bool TPHPParser::ParseNamespace() {
 bool TPHPParser::ParseUse() {
     PhpDeclarations::TUseStatement statement;
     const int start = Pos;
-    if (!KeywordAt(start, "use") || !PhpDeclarations::ReadUse(Source(), start + 2, statement))
+    if (!KeywordAt(start, "use") ||
+        !PhpDeclarations::ReadUse(Source(), start + 2, statement, m_names))
         return false;
     for (PhpDeclarations::TImport& import : statement.Imports) {
         int nameStart = int(import.NameStart) + 1;
