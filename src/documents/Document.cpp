@@ -35,8 +35,9 @@ const QString kDeletedMessage =
     QStringLiteral("Файл \"%1\" удален другой программой. Документ помечен как измененный: "
                    "сохраните его, чтобы не потерять текст.\t");
 
-// The most room to type in a loaded text gets before the editor grows its buffer.
-constexpr qsizetype kMaxRoomToType = qsizetype{1} << 20;
+// The most room to type in a loaded text gets before the editor grows its buffer: thousands of
+// lines of typing.
+constexpr qsizetype kMaxRoomToType = qsizetype{512} << 10;
 
 } // namespace
 
@@ -107,8 +108,8 @@ void TDocument::ShowFileText(const TEditorText& text) {
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     Editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     // With room to type in made at once: filled to the byte, the editor would copy the whole text
-    // and its styles into a larger buffer at one of the first keys, a stall of a large one. A
-    // megabyte at most: the room is held twice (text and styles) for as long as the document.
+    // and its styles into a larger buffer at one of the first keys, a stall of a large one. Half
+    // a megabyte at most: the room is held twice (text and styles) for as long as the document.
     const qsizetype size = text.Utf8.size();
     const qsizetype room = std::min<qsizetype>(size / 16, kMaxRoomToType) + 4096;
     Editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, uintptr_t(size + room));
