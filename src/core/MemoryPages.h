@@ -23,5 +23,8 @@ void MapPagesNow(void* data, std::size_t size);
 void GrowHeapInHugePages(std::size_t size);
 
 // Hands the free pages of every thread's heap back to the system: after a large text's parse
-// its blocks are freed, but the heaps would keep the pages for the process.
+// or styling its blocks are freed, but the heaps would keep the pages for the process.
 void ReturnFreeHeapPages();
+
+// From this size of text on, the memory its parse or styling freed is worth handing back.
+constexpr std::size_t kLargeTextBytes = std::size_t{4} << 20;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,10 @@ const QString kOverwriteQuestion =
 const QString kDeletedMessage =
     QStringLiteral("Файл \"%1\" удален другой программой. Документ помечен как измененный: "
                    "сохраните его, чтобы не потерять текст.\t");
+
+// The most room to type in a loaded text gets before the editor grows its buffer: thousands of
+// lines of typing.
+constexpr qsizetype kMaxRoomToType = qsizetype{512} << 10;
 
 } // namespace
 
@@ -103,9 +108,11 @@ void TDocument::ShowFileText(const TEditorText& text) {
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     Editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     // With room to type in made at once: filled to the byte, the editor would copy the whole text
-    // and its styles into a larger buffer at one of the first keys, a stall of a large one.
+    // and its styles into a larger buffer at one of the first keys, a stall of a large one. Half
+    // a megabyte at most: the room is held twice (text and styles) for as long as the document.
     const qsizetype size = text.Utf8.size();
-    Editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, uintptr_t(size + size / 16 + 4096));
+    const qsizetype room = std::min<qsizetype>(size / 16, kMaxRoomToType) + 4096;
+    Editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, uintptr_t(size + room));
     Editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t(text.Utf8.size()),
                           text.Utf8.constData());
     Editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);

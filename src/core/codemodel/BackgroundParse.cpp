@@ -5,13 +5,6 @@
 #include "core/php/PHPParser.h"
 #include "core/text/CrLfText.h"
 
-namespace {
-
-// From this size on, the memory a parse freed goes back to the system at once.
-constexpr qsizetype kLargeText = qsizetype{4} << 20;
-
-} // namespace
-
 TBackgroundParse::TBackgroundParse(QObject* parent) : QObject(parent) {}
 
 TBackgroundParse::~TBackgroundParse() {
@@ -26,7 +19,7 @@ TBackgroundParse::~TBackgroundParse() {
 bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
     if (Busy())
         return false;
-    const bool large = request.Text.size() >= kLargeText;
+    const bool large = std::size_t(request.Text.size()) >= kLargeTextBytes;
     m_thread = std::thread([this, ticket, large, request = std::move(request)]() mutable {
         std::shared_ptr<TParsedCode> code = Parse(std::move(request));
         QMetaObject::invokeMethod(

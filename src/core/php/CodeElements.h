@@ -20,16 +20,19 @@ struct TPHPCodeElement {
     QString Name; // as written, case kept; without "$" or quotes
 };
 
+// The visibility written on a promoted parameter.
+enum class TParamVisibility : unsigned char { None, Public, Protected, Private };
+
 // The flags come last, packed together: a large file's model holds tens of thousands.
 struct TPHPParam {
     QString Name;            // without "$", "&" or "..."
     QString Type;            // the declared type as written ("?string", "int|false"), or empty
     QString Default;         // the default value as written, or empty
-    QString Visibility;      // "public", "protected" or "private" on a promoted parameter
     bool HasDefault = false; // an "=" followed it
     bool ByRef = false;
     bool Variadic = false;
     bool Readonly = false;
+    TParamVisibility Visibility = TParamVisibility::None;
 };
 
 // The modifiers written before a class member: Visibility is empty when none is written.

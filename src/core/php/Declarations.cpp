@@ -3,6 +3,7 @@
 #include "core/php/CharSet.h"
 #include "core/php/ParamList.h"
 #include "core/php/PhpScan.h"
+#include "core/php/SharedWords.h"
 
 namespace PhpDeclarations {
 namespace {
@@ -38,10 +39,14 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Name(std::string_view name) {
+std::string_view WithoutLeadingBackslashes(std::string_view name) {
     while (!name.empty() && name.front() == '\\')
         name.remove_prefix(1);
-    return Text(name);
+    return name;
+}
+
+QString Name(std::string_view name) {
+    return Text(WithoutLeadingBackslashes(name));
 }
 
 size_t SkipBlanks(std::string_view s, size_t i) {
@@ -52,11 +57,10 @@ size_t SkipBlanks(std::string_view s, size_t i) {
 
 // Takes one modifier word into `modifiers`; false for any other word.
 bool TakeModifier(std::string_view word, TPHPMemberModifiers& modifiers) {
-    for (std::string_view visibility : {"public", "protected", "private"}) {
-        if (EqualsFolded(word, visibility)) {
-            modifiers.Visibility = Text(visibility);
-            return true;
-        }
+    if (const TParamVisibility visibility = VisibilityNamed(word);
+        visibility != TParamVisibility::None) {
+        modifiers.Visibility = VisibilityWord(visibility);
+        return true;
     }
     if (EqualsFolded(word, "static"))
         modifiers.Static = true;
@@ -165,7 +169,7 @@ TPropertyHead PropertyHead(std::string_view s, size_t dollar) {
         if (!type.empty() || !TakeModifier(word, result.Modifiers))
             type += (type.empty() ? "" : " ") + std::string(word);
     });
-    result.Type = Text(type);
+    result.Type = SharedWord(type);
     return result;
 }
 
@@ -188,7 +192,7 @@ QString DeclaredTypeAfter(std::string_view s, size_t close) {
         ++i;
     }
     const std::string type = PhpParams::CodeText(s, from, i);
-    return PhpParams::IsTypeText(type) ? Text(type) : QString();
+    return PhpParams::IsTypeText(type) ? SharedWord(type) : QString();
 }
 
 TInheritance ReadInheritance(std::string_view s, size_t from, size_t to) {
@@ -228,7 +232,7 @@ bool ReadNamespace(std::string_view s, size_t from, TNamespace& result) {
     return true;
 }
 
-bool ReadUse(std::string_view s, size_t from, TUseStatement& result) {
+bool ReadUse(std::string_view s, size_t from, TUseStatement& result, TWordTable& names) {
     if (!kBlanks.Contains(At(s, from)))
         return false;
     size_t i = SkipBlanksAndComments(s, from);
@@ -266,18 +270,22 @@ bool ReadUse(std::string_view s, size_t from, TUseStatement& result) {
             continue;
         }
         const std::string_view written = s.substr(nameStart, nameEnd - nameStart);
-        TImport import{itemKind, Name(prefix + std::string(written)), {}, nameStart, nameEnd};
+        TImport import{itemKind,
+                       prefix.empty() ? names.Word(WithoutLeadingBackslashes(written))
+                                      : Name(prefix + std::string(written)),
+                       {},
+                       nameStart,
+                       nameEnd};
         i = SkipBlanksAndComments(s, i);
         if (WordAt(s, i, "as")) {
             const size_t alias = SkipBlanksAndComments(s, i + 2);
             const size_t aliasEnd = NameEnd(s, alias);
             if (aliasEnd == alias)
                 return false;
-            import.Alias = Text(s.substr(alias, aliasEnd - alias));
+            import.Alias = names.Word(s.substr(alias, aliasEnd - alias));
             i = SkipBlanksAndComments(s, aliasEnd);
-        } else {
-            const qsizetype slash = import.Name.lastIndexOf(u'\\');
-            import.Alias = import.Name.mid(slash + 1);
+        } else { // its last part
+            import.Alias = names.Word(written.substr(written.rfind('\\') + 1));
         }
         if (import.Name.isEmpty() || import.Alias.isEmpty())
             return false;
@@ -360,7 +368,7 @@ bool ReadConstants(std::string_view s, size_t from, bool isCase, TConstantStatem
         if (At(s, i) == '=') {
             const size_t value = SkipBlanksAndComments(s, i + 1);
             const size_t end = ValueEnd(s, value, !isCase);
-            item.Value = Text(PhpParams::CodeText(s, value, end));
+            item.Value = SharedWord(PhpParams::CodeText(s, value, end));
             size_t valueEnd = end;
             while (valueEnd > value && kBlanks.Contains(At(s, valueEnd - 1)))
                 --valueEnd;

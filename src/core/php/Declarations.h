@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/php/CodeElements.h"
+#include "core/php/SharedWords.h"
 
 #include <string>
 #include <string_view>
@@ -66,7 +67,8 @@ struct TUseStatement {
     std::vector<TImport> Imports;
     size_t End = 0; // the ";"
 };
-bool ReadUse(std::string_view s, size_t from, TUseStatement& result);
+// The names and aliases come from `names`, which keeps views of s.
+bool ReadUse(std::string_view s, size_t from, TUseStatement& result, TWordTable& names);
 
 // «A, B;» or «A, B { ... }» after "use" in a class body: the trait names and the end of the
 // statement (its ";" or the "}" of its block).

@@ -232,7 +232,7 @@ void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& con
                                        FoldedNameSet& names) {
     for (size_t i = 0; i < constructor.Params.size(); ++i) {
         const TPHPParam& param = constructor.Params[i];
-        if (param.Visibility.isEmpty() && !param.Readonly)
+        if (param.Visibility == TParamVisibility::None && !param.Readonly)
             continue;
         const int dollar = m_paramDollars[i];
         const int nameEnd = dollar + 1 + int(param.Name.toUtf8().size());
@@ -245,7 +245,7 @@ void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& con
         property->FileName = FileName;
         property->VarType = ValueTypes::VariableType({});
         property->Type = param.Type;
-        property->Modifiers.Visibility = param.Visibility;
+        property->Modifiers.Visibility = VisibilityWord(param.Visibility);
         property->Modifiers.Readonly = param.Readonly;
         property->Promoted = true;
         owner.Variables.push_back(std::move(property));
@@ -267,7 +267,7 @@ std::unique_ptr<TPHPFunction> TPHPParser::ParseFunction() {
     Stamp(*function, start, nameStart, nameEnd);
     function->FileName = FileName;
     function->Namespace = m_namespace;
-    PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1, m_names);
     if (!params.Closed) { // the text ended inside the parameters
         Pos = End();
         return nullptr;
@@ -292,7 +292,7 @@ bool TPHPParser::SkipArrowFunctionParams() {
     const int open = ReadBlanks(Pos + 2);
     if (At(open) != '(')
         return false;
-    const PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1);
+    const PhpParams::TScanned params = PhpParams::Scan(Source(), open - 1, m_names);
     // The body is one expression, up to the "," ";" or closing bracket after it.
     const size_t body = PhpDeclarations::ArrowBody(Source(), params.Close);
     Pos = std::min(int(PhpDeclarations::ExpressionEnd(Source(), body)), End());
@@ -355,7 +355,7 @@ std::unique_ptr<TPHPVariable> TPHPParser::ParseVariable(FoldedNameSet& names) {
         const int valueStart = SkipRun(kSpaces, next + 1);
         const int valueEnd = static_cast<int>(PhpScan::ValueEnd(Source(), valueStart - 1)) + 1;
         const std::string_view value = Slice(valueStart, valueEnd);
-        variable->Value = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        variable->Value = m_names.Word(value);
         variable->VarType = ValueTypes::VariableType(value);
         if (const std::string_view name = ValueTypes::NewClassName(value); !name.empty())
             variable->ClassRef = m_lists.ClassNamed(name);
@@ -409,7 +409,8 @@ bool TPHPParser::ParseNamespace() {
 bool TPHPParser::ParseUse() {
     PhpDeclarations::TUseStatement statement;
     const int start = Pos;
-    if (!KeywordAt(start, "use") || !PhpDeclarations::ReadUse(Source(), start + 2, statement))
+    if (!KeywordAt(start, "use") ||
+        !PhpDeclarations::ReadUse(Source(), start + 2, statement, m_names))
         return false;
     for (PhpDeclarations::TImport& import : statement.Imports) {
         int nameStart = int(import.NameStart) + 1;
@@ -531,5 +532,5 @@ void TPHPParser::Stamp(TPHPCodeElement& element, int start, int nameStart, int n
     element.Start = start;
     element.NamePos = nameStart;
     element.Line = LineAt(start);
-    element.Name = Utf8(nameStart, nameEnd); // PHP names may hold any byte beyond ASCII
+    element.Name = m_names.Word(Slice(nameStart, nameEnd)); // any byte beyond ASCII is UTF-8
 }

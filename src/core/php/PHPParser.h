@@ -5,6 +5,7 @@
 #include "core/php/PHPDefinition.h"
 #include "core/php/PHPScanner.h"
 #include "core/php/ParserLists.h"
+#include "core/php/SharedWords.h"
 #include "core/text/TextCodec.h"
 
 #include <QSet>
@@ -92,4 +93,5 @@ private:
     FoldedNameSet m_variableNames;
     QString m_namespace;             // declared last, for what follows
     std::vector<int> m_paramDollars; // the "$" of each parameter of the function parsed last
+    TWordTable m_names;              // the names and values of the elements found in this text
 };

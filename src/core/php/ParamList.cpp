@@ -2,6 +2,7 @@
 
 #include "core/php/CharSet.h"
 #include "core/php/PhpScan.h"
+#include "core/php/SharedWords.h"
 
 #include <algorithm>
 
@@ -20,10 +21,6 @@ size_t SkippedEnd(std::string_view s, size_t i) {
     if (end == PhpScan::kNone && (At(s, i) == '#' || At(s, i) == '/'))
         end = PhpScan::CommentEnd(s, i);
     return end;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool EqualsFolded(std::string_view word, std::string_view lower) {
@@ -48,20 +45,21 @@ void ReadHead(std::string head, TPHPParam& param) {
     }
     std::string type;
     ForEachWord(head, [&](std::string_view word) {
-        if (EqualsFolded(word, "public") || EqualsFolded(word, "protected") ||
-            EqualsFolded(word, "private"))
-            param.Visibility = Text(word).toLower();
+        if (const TParamVisibility visibility = VisibilityNamed(word);
+            visibility != TParamVisibility::None)
+            param.Visibility = visibility;
         else if (EqualsFolded(word, "readonly"))
             param.Readonly = true;
         else
             type += (type.empty() ? "" : " ") + std::string(word);
     });
     if (IsTypeText(type))
-        param.Type = Text(type);
+        param.Type = SharedWord(type);
 }
 
 // One item of the list, [from, to): nothing when it holds no «$name».
-bool ReadItem(std::string_view s, size_t from, size_t to, TPHPParam& param, size_t& dollarAt) {
+bool ReadItem(std::string_view s, size_t from, size_t to, TPHPParam& param, size_t& dollarAt,
+              TWordTable& names) {
     size_t dollar = PhpScan::kNone;
     for (size_t i = from; i < to;) {
         const unsigned char c = At(s, i);
@@ -77,7 +75,7 @@ bool ReadItem(std::string_view s, size_t from, size_t to, TPHPParam& param, size
     size_t nameEnd = dollar + 1;
     while (nameEnd < to && kLabelChars.Contains(At(s, nameEnd)))
         ++nameEnd;
-    param.Name = Text(s.substr(dollar + 1, nameEnd - dollar - 1));
+    param.Name = names.Word(s.substr(dollar + 1, nameEnd - dollar - 1));
     dollarAt = dollar;
     ReadHead(CodeText(s, from, dollar), param);
     const std::string rest = CodeText(s, nameEnd, to);
@@ -86,7 +84,7 @@ bool ReadItem(std::string_view s, size_t from, size_t to, TPHPParam& param, size
         size_t value = 1;
         while (value < rest.size() && rest[value] == ' ')
             ++value;
-        param.Default = Text(std::string_view(rest).substr(value));
+        param.Default = SharedWord(std::string_view(rest).substr(value));
     }
     return true;
 }
@@ -138,14 +136,14 @@ bool IsTypeText(std::string_view text) {
     return true;
 }
 
-TScanned Scan(std::string_view s, size_t open) {
+TScanned Scan(std::string_view s, size_t open, TWordTable& names) {
     TScanned scanned;
     int depth = 0;
     size_t itemStart = open + 1;
     auto finishItem = [&](size_t end) {
         TPHPParam param;
         size_t dollar = 0;
-        if (ReadItem(s, itemStart, end, param, dollar)) {
+        if (ReadItem(s, itemStart, end, param, dollar, names)) {
             scanned.Params.push_back(std::move(param));
             scanned.Dollars.push_back(dollar);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/php/CodeElements.h"
+#include "core/php/SharedWords.h"
 
 #include <functional>
 #include <string_view>
@@ -21,8 +22,8 @@ struct TScanned {
     bool Closed = false;
 };
 
-// open: the "(" of the list.
-TScanned Scan(std::string_view s, size_t open);
+// open: the "(" of the list. The names come from `names`, which keeps views of s.
+TScanned Scan(std::string_view s, size_t open, TWordTable& names);
 
 // The text from `from` to `to` without its comments and attributes, every run of blanks made one
 // space, and trimmed.

@@ -1,5 +1,7 @@
 #include "documents/aids/BackgroundStyling.h"
 
+#include "core/MemoryPages.h"
+
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -24,4 +26,7 @@ void BackgroundStyling::CheckDone() {
         return;
     m_editor->SendScintilla(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
     m_check.stop();
+    // The fold levels and line states grew a piece at a time; the blocks they outgrew are free.
+    if (std::size_t(m_editor->SendScintilla(Sci::SCI_GETLENGTH)) >= kLargeTextBytes)
+        ReturnFreeHeapPages();
 }
