@@ -104,10 +104,6 @@ void TCodeTree::CurrentChanged(const QModelIndex& current) {
         setExpanded(current, true);
 }
 
-QMimeData* TCodeTree::DragData(const QModelIndex& node) const {
-    return m_nodes->mimeData({node});
-}
-
 bool TCodeTree::IsMarked(const QModelIndex& node) const {
     return node.isValid() && SearchText && IsSearchHit(Info(node).Name, SearchText());
 }

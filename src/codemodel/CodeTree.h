@@ -37,8 +37,6 @@ public:
     const TCodeInfo& Info(const QModelIndex& node) const;
     // The node's name begins with the search text: it is drawn in bold.
     bool IsMarked(const QModelIndex& node) const;
-    // What dragging the node carries: its name as text.
-    QMimeData* DragData(const QModelIndex& node) const;
     // Automatic expansion of the node that gets the focus.
     void SetAutoExpand(bool on) { m_autoExpand = on; }
     void ExpandAll(bool expand);

@@ -114,7 +114,7 @@ Qt::ItemFlags TCodeTreeModel::flags(const QModelIndex& node) const {
     if (!node.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    return Info(node).NamePos < 0 ? flags : flags | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+    return Info(node).IsGroup() ? flags : flags | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
 }
 
 QStringList TCodeTreeModel::mimeTypes() const {

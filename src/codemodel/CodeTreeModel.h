@@ -18,7 +18,8 @@ public:
 
     // Replaces every node by `nodes`; the view forgets its expansion and selection.
     void SetNodes(std::vector<TCodeNode> nodes);
-    // What `node` (a valid index of this model) was built from.
+    // What `node` (a valid index of the current nodes) was built from. Hold a
+    // QPersistentModelIndex across SetNodes and RemoveNode: a plain index goes stale.
     const TCodeInfo& Info(const QModelIndex& node) const { return NodeAt(node).Info; }
     void SetName(const QModelIndex& node, const QString& name);
     void RemoveNode(const QModelIndex& node);

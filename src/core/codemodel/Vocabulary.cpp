@@ -48,5 +48,5 @@ std::optional<QString> TVocabulary::Load(const QString& patternsFolder) {
 std::optional<QString> TVocabulary::FindSignature(const QString& name) const {
     if (auto signature = PhpHints.Find(name))
         return signature;
-    return DocumentSignature(Document, name);
+    return DocumentSignature(DocumentModel, name);
 }

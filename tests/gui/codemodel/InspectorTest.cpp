@@ -3,6 +3,7 @@
 #include "gui/codemodel/CodeFixture.h"
 #include "support/EditorDrop.h"
 
+#include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -255,7 +256,7 @@ TEST_F(InspectorTest, ElementNodesAreEditableAndDraggableGroupsAreNot) {
     const Qt::ItemFlags group = Node("Functions").flags();
     EXPECT_FALSE(group & Qt::ItemIsEditable);
     EXPECT_FALSE(group & Qt::ItemIsDragEnabled);
-    std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
+    std::unique_ptr<QMimeData> mime(Tree().Nodes().mimeData({Node("area")}));
     EXPECT_EQ(mime->text(), "area");
 }
 
@@ -367,7 +368,7 @@ TEST_F(InspectorTest, InPlaceEditRenamesTheDeclaration) {
 TEST_F(InspectorTest, DroppingANodeOnTheEditorInsertsItsName) {
     Open("shapes.php", kShapes + "x");
     Reparse();
-    std::unique_ptr<QMimeData> mime(Tree().DragData(Node("area")));
+    std::unique_ptr<QMimeData> mime(Tree().Nodes().mimeData({Node("area")}));
     DropOnEditor(Editor(), *mime, 12, 1);
     EXPECT_EQ(Editor().text(12), "xarea");
 }
@@ -410,6 +411,29 @@ TEST_F(InspectorTest, DeletingANodeKeepsTheNodesAfterItAndTheirExpansion) {
     EXPECT_EQ(Info(Child(b, 1)).Name, "b2");
     EXPECT_EQ(Child(b, 1).parent(), b);
     EXPECT_EQ(Info(Child(classes, 1)).Name, "C");
+}
+
+TEST_F(InspectorTest, TheNodeModelStaysConsistentAcrossParsesAndDeletes) {
+    QAbstractItemModelTester tester(&Tree().Nodes(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Open("two.php", "<?php\r\nclass A { function a1() { } }\r\n"
+                    "class B { function b1() { } function b2() { } function b3() { } }\r\n"
+                    "class C { function c1() { } }\r\n");
+    Reparse();
+    const QPersistentModelIndex b3 = Node("b3");
+    const QPersistentModelIndex c1 = Node("c1");
+    // A class, then two members of one branch: the rows after each shift up.
+    for (const char* name : {"A", "b1", "b2"}) {
+        Tree().setCurrentIndex(Node(name));
+        Inspector().DeleteNode();
+    }
+    ASSERT_TRUE(b3.isValid());
+    EXPECT_EQ(Info(b3).Name, "b3");
+    EXPECT_EQ(b3.row(), 0);
+    EXPECT_EQ(Info(b3.parent()).Name, "B");
+    ASSERT_TRUE(c1.isValid());
+    EXPECT_EQ(Info(c1.parent()).Name, "C");
+    EXPECT_EQ(c1.parent().row(), 1);
 }
 
 TEST_F(InspectorTest, TheDocumentsSignaturesAreThoseOfTheLastParse) {
