@@ -21,7 +21,7 @@ struct TPHPCodeElement {
 };
 
 // The visibility written on a promoted parameter.
-enum class TParamVisibility : unsigned char { None, Public, Protected, Private };
+enum class TVisibility : unsigned char { None, Public, Protected, Private };
 
 // The flags come last, packed together: a large file's model holds tens of thousands.
 struct TPHPParam {
@@ -32,7 +32,7 @@ struct TPHPParam {
     bool ByRef = false;
     bool Variadic = false;
     bool Readonly = false;
-    TParamVisibility Visibility = TParamVisibility::None;
+    TVisibility Visibility = TVisibility::None;
 };
 
 // The modifiers written before a class member: Visibility is empty when none is written.

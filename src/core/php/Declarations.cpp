@@ -1,9 +1,11 @@
 #include "core/php/Declarations.h"
 
 #include "core/php/CharSet.h"
+#include "core/php/FoldedName.h"
 #include "core/php/ParamList.h"
 #include "core/php/PhpScan.h"
 #include "core/php/SharedWords.h"
+#include "core/php/WordTable.h"
 
 namespace PhpDeclarations {
 namespace {
@@ -15,19 +17,6 @@ using PhpScan::kLabelChars;
 const TCharSet kNameChars = kLabelChars | TCharSet::Of("\\");
 // What may stand between a property's "$" and the statement before it: modifiers and a type.
 const TCharSet kHeadChars = kNameChars | kBlanks | TCharSet::Of("?|&()");
-
-char Fold(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
-bool EqualsFolded(std::string_view word, std::string_view lower) {
-    if (word.size() != lower.size())
-        return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (Fold(word[i]) != lower[i])
-            return false;
-    return true;
-}
 
 // The word `lower` at i, not followed by a label character.
 bool WordAt(std::string_view s, size_t i, std::string_view lower) {
@@ -57,8 +46,7 @@ size_t SkipBlanks(std::string_view s, size_t i) {
 
 // Takes one modifier word into `modifiers`; false for any other word.
 bool TakeModifier(std::string_view word, TPHPMemberModifiers& modifiers) {
-    if (const TParamVisibility visibility = VisibilityNamed(word);
-        visibility != TParamVisibility::None) {
+    if (const TVisibility visibility = VisibilityNamed(word); visibility != TVisibility::None) {
         modifiers.Visibility = VisibilityWord(visibility);
         return true;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/php/CodeElements.h"
-#include "core/php/SharedWords.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+class TWordTable;
 
 // The parts of declarations around the names the parser reacts to, read from the source text
 // (UTF-8, 0-based indexes): modifiers before a keyword, the type before a property, the return

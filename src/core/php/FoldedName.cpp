@@ -25,3 +25,7 @@ bool FoldedEqual::operator()(std::string_view a, std::string_view b) const {
     }
     return true;
 }
+
+bool EqualsFolded(std::string_view word, std::string_view lower) {
+    return word.size() == lower.size() && FoldedEqual{}(word, lower);
+}

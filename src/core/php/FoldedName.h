@@ -17,6 +17,9 @@ struct FoldedEqual {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
+// `word` is `lower` (written in lower case) with its ASCII letters folded.
+bool EqualsFolded(std::string_view word, std::string_view lower);
+
 using FoldedNameSet = std::unordered_set<std::string_view, FoldedHash, FoldedEqual>;
 template <typename Value>
 using FoldedNameMap = std::unordered_map<std::string_view, Value, FoldedHash, FoldedEqual>;

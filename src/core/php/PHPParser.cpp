@@ -5,6 +5,7 @@
 #include "core/php/ParamList.h"
 #include "core/php/PhpLeads.h"
 #include "core/php/PhpScan.h"
+#include "core/php/SharedWords.h"
 #include "core/php/ValueTypes.h"
 
 #include <QFileInfo>
@@ -232,7 +233,7 @@ void TPHPParser::AddPromotedProperties(TPHPClass& owner, const TPHPFunction& con
                                        FoldedNameSet& names) {
     for (size_t i = 0; i < constructor.Params.size(); ++i) {
         const TPHPParam& param = constructor.Params[i];
-        if (param.Visibility == TParamVisibility::None && !param.Readonly)
+        if (param.Visibility == TVisibility::None && !param.Readonly)
             continue;
         const int dollar = m_paramDollars[i];
         const int nameEnd = dollar + 1 + int(param.Name.toUtf8().size());

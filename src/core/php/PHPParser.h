@@ -5,7 +5,7 @@
 #include "core/php/PHPDefinition.h"
 #include "core/php/PHPScanner.h"
 #include "core/php/ParserLists.h"
-#include "core/php/SharedWords.h"
+#include "core/php/WordTable.h"
 #include "core/text/TextCodec.h"
 
 #include <QSet>

@@ -1,8 +1,10 @@
 #include "core/php/ParamList.h"
 
 #include "core/php/CharSet.h"
+#include "core/php/FoldedName.h"
 #include "core/php/PhpScan.h"
 #include "core/php/SharedWords.h"
+#include "core/php/WordTable.h"
 
 #include <algorithm>
 
@@ -23,17 +25,6 @@ size_t SkippedEnd(std::string_view s, size_t i) {
     return end;
 }
 
-bool EqualsFolded(std::string_view word, std::string_view lower) {
-    if (word.size() != lower.size())
-        return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] + 32) : word[i];
-        if (c != lower[i])
-            return false;
-    }
-    return true;
-}
-
 // The words before the name: modifiers are taken out, the rest is the type.
 void ReadHead(std::string head, TPHPParam& param) {
     while (!head.empty() && (head.back() == ' ' || head.back() == '.' || head.back() == '&')) {
@@ -45,8 +36,7 @@ void ReadHead(std::string head, TPHPParam& param) {
     }
     std::string type;
     ForEachWord(head, [&](std::string_view word) {
-        if (const TParamVisibility visibility = VisibilityNamed(word);
-            visibility != TParamVisibility::None)
+        if (const TVisibility visibility = VisibilityNamed(word); visibility != TVisibility::None)
             param.Visibility = visibility;
         else if (EqualsFolded(word, "readonly"))
             param.Readonly = true;

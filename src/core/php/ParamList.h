@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/php/CodeElements.h"
-#include "core/php/SharedWords.h"
 
 #include <functional>
 #include <string_view>
 #include <vector>
+
+class TWordTable;
 
 // The parameter list of a function declaration, read from the source text (UTF-8, 0-based
 // indexes). The list is split at the commas outside brackets, strings, comments and

@@ -3,9 +3,7 @@
 #include "core/php/CodeElements.h"
 
 #include <QString>
-#include <memory_resource>
 #include <string_view>
-#include <unordered_map>
 
 // The text as a QString. The words a large file's model repeats thousands of times (the
 // visibilities, the common declared types and default values) come as copies of one string each,
@@ -13,18 +11,6 @@
 QString SharedWord(std::string_view text);
 
 // "public", "protected" or "private"; empty for none.
-QString VisibilityWord(TParamVisibility visibility);
+QString VisibilityWord(TVisibility visibility);
 // The visibility `word` names in any case; None for any other word.
-TParamVisibility VisibilityNamed(std::string_view word);
-
-// The names one parse meets, one QString per distinct name: a method name written in a hundred
-// classes takes one buffer. The texts it is given must outlive it (they are views of the parsed
-// text); its own bookkeeping sits in a few large blocks that go back whole when it does.
-class TWordTable {
-public:
-    QString Word(std::string_view text);
-
-private:
-    std::pmr::monotonic_buffer_resource m_memory;
-    std::pmr::unordered_map<std::string_view, QString> m_words{&m_memory};
-};
+TVisibility VisibilityNamed(std::string_view word);

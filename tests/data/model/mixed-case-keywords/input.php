@@ -5,6 +5,7 @@ REQUIRE_ONCE 'lib.php';
 Include_Once "other.php";
 ABSTRACT CLASS Shape EXTENDS Base IMPLEMENTS Countable {
     CONST SIDES = 4;
+    PUBLIC FUNCTION __construct(Protected int $x, PRIVATE READONLY string $y = 'a') {}
     PUBLIC STATIC FUNCTION Area($w, $h = 2) { ReTurn $w * $h; }
     Private Function CircleArea($r) { RETURN 3.14 * $r; }
 }
