@@ -333,8 +333,10 @@ def main():
     # The server takes the first free display itself and writes its number once it listens, so
     # two runs started together never share one.
     number_pipe, number_end = os.pipe()
+    # -noreset: the server would otherwise reset when a case's last client leaves, and the next
+    # case's editor could meet it mid-reset ("cannot open display").
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(number_end), "-screen", "0", "1280x800x24",
-                             "-nolisten", "tcp"], pass_fds=(number_end,),
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(number_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(number_end)
     with os.fdopen(number_pipe) as numbers:
