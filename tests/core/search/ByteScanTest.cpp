@@ -105,7 +105,7 @@ TEST(ByteScan, CrLfCopiesKeepPairsAndLoneCrsAtTheVectorEdges) {
         x15 + "\r\n" + x15 + "\r\n" + y20, // pairs split at two block ends
         std::string(31, 'x') + "\r\n",     // a pair where the vector loop ends
         std::string(33, 'x') + "\r",       // a lone CR last of all
-        "\rx" + std::string(40, '\n'),      // a lone CR first, then LFs only
+        "\rx" + std::string(40, '\n'),     // a lone CR first, then LFs only
     };
     for (const ByteScan::Variant& variant : Variants())
         for (const std::string& text : texts)

@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <QFileSystemWatcher>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
