@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -49,17 +50,32 @@ void KestruneApplication::Report(const QString& message) {
         QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+namespace {
+
+constexpr QLatin1String kHomeOption("--home");
+constexpr QLatin1String kHomeAssignment("--home=");
+
+} // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine result;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
-        if (argument == QStringLiteral("--home") && i + 1 < arguments.size()) {
+        if (argument == kHomeOption && i + 1 < arguments.size()) {
             result.home = arguments.at(++i);
-        } else if (argument.startsWith(QStringLiteral("--home="))) {
-            result.home = argument.mid(7);
+        } else if (argument.startsWith(kHomeAssignment)) {
+            result.home = argument.mid(kHomeAssignment.size());
         } else if (result.file.isEmpty()) {
             result.file = argument;
         }
     }
     return result;
+}
+
+bool HasQtOptions(const QStringList& arguments) {
+    return std::any_of(arguments.begin() + std::min<qsizetype>(arguments.size(), 1),
+                       arguments.end(), [](const QString& argument) {
+                           return argument.startsWith(u'-') && argument != kHomeOption &&
+                                  !argument.startsWith(kHomeAssignment);
+                       });
 }

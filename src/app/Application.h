@@ -24,3 +24,7 @@ struct CommandLine {
     QString file;
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
+// Qt's own options ("-platform offscreen", "--style Fusion") start with a dash; QApplication
+// takes them off the command line, so it has to be made before the command line is read. Any
+// dash but our own "--home" may be one of them.
+bool HasQtOptions(const QStringList& arguments);

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,17 +19,6 @@ QStringList ArgumentsOf(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
-}
-
-// Qt's own options ("-platform offscreen", "--style Fusion") start with a dash; QApplication
-// takes them off the command line, so it has to be made before the command line is read. Any
-// dash but our own "--home" may be one of them.
-bool HasQtOptions(const QStringList& arguments) {
-    return std::any_of(arguments.begin() + std::min<qsizetype>(arguments.size(), 1),
-                       arguments.end(), [](const QString& argument) {
-                           return argument.startsWith(u'-') && argument != u"--home" &&
-                                  !argument.startsWith(QStringLiteral("--home="));
-                       });
 }
 
 // The folder of the running executable, known without an application object.

@@ -8,14 +8,19 @@ namespace {
 // The longest a character can become: \u00XX.
 constexpr size_t kLongestEscape = 6;
 
+// A byte written as it is.
+bool IsPlainByte(unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\';
+}
+
 // A character written as it is.
 bool IsPlain(char16_t unit) {
-    return unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\';
+    return unit < 0x80 && IsPlainByte(static_cast<unsigned char>(unit));
 }
 
 char* Escaped(char* out, char c) {
     static const char kHex[] = "0123456789abcdef";
-    if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
+    if (IsPlainByte(static_cast<unsigned char>(c))) {
         *out++ = c;
         return out;
     }

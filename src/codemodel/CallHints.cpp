@@ -88,8 +88,9 @@ void TCallHints::Show(QsciScintilla& editor) {
 bool TCallHints::ShowCall(QsciScintilla& editor, const TTextBeforeCaret& before,
                           const TCallAtCaret& call) {
     // A place in the text before the caret, as a place in the document.
+    const TTextPositions beforePositions(before.Text);
     const auto inDocument = [&](qsizetype offset) {
-        TTextPosition at = TTextPositions(before.Text).FromUtf16(offset);
+        TTextPosition at = beforePositions.FromUtf16(offset);
         at.Line += before.FirstLine;
         return at;
     };

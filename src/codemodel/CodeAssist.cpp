@@ -45,8 +45,7 @@ TCodeAssist::TCodeAssist(TApp& app)
                                                                   TTextPosition openParen) {
         const QString name = DocumentName();
         const TCodeAroundCaret code = CodeAround(editor, openParen, model, name);
-        return MethodCallSignature(model, code.Text, TTextPositions(code.Text).ToUtf16(code.Caret),
-                                   name);
+        return MethodCallSignature(model, code.Text, code.Caret, name);
     };
     connect(&m_documents, &TDocuments::CurrentChanged, this, &TCodeAssist::CurrentChanged);
     // The settings are asked at each trigger, so a change in the options dialog counts at once.

@@ -24,11 +24,9 @@ TCodeCompletion::TCodeCompletion(const TPHPDefinition& model, const TVocabulary&
 
 TCompletionLists TCodeCompletion::scpCodeExecute() const {
     QsciScintilla* editor = Editor();
-    const QString documentName = DocumentName ? DocumentName() : QString();
     if (!editor)
-        return ContextCompletionLists(m_model, m_vocabulary.CompletionFull,
-                                      m_vocabulary.CompletionLite, QString(), TTextPosition{},
-                                      documentName);
+        return CodeCompletionLists(m_model, m_vocabulary.CompletionFull,
+                                   m_vocabulary.CompletionLite);
     const TEditorPositions positions(*editor);
     const TTextPosition caret = positions.Caret();
     // Most places need only the caret's line: the whole text is read for the others alone.
@@ -36,6 +34,7 @@ TCompletionLists TCodeCompletion::scpCodeExecute() const {
         return CodeCompletionLists(m_model, m_vocabulary.CompletionFull,
                                    m_vocabulary.CompletionLite);
     // The declaration around the caret, not the whole of a large text.
+    const QString documentName = DocumentName ? DocumentName() : QString();
     const TCodeAroundCaret code = CodeAround(*editor, caret, m_model, documentName);
     return ContextCompletionLists(m_model, m_vocabulary.CompletionFull, m_vocabulary.CompletionLite,
                                   code.Text, code.Caret, documentName);

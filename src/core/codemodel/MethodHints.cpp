@@ -24,10 +24,10 @@ qsizetype NameStart(const QString& text, qsizetype end) {
 } // namespace
 
 std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QString& text,
-                                           qsizetype openParen, const QString& fileName) {
+                                           TTextPosition openParen, const QString& fileName) {
     const QString code = WithCrLfLineEnds(text);
     const TTextPositions positions(code);
-    const qsizetype open = positions.ToUtf16(TTextPositions(text).FromUtf16(openParen));
+    const qsizetype open = positions.ToUtf16(openParen);
     if (open <= 0 || open >= code.size() || code[open] != u'(')
         return std::nullopt;
     const qsizetype nameEnd = open;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextPosition.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,4 +14,4 @@ class TPHPDefinition;
 // method is not known: the hint then looks the name up as it always has.
 // fileName: the document's bare file name, which the signature names.
 std::optional<QString> MethodCallSignature(const TPHPDefinition& model, const QString& text,
-                                           qsizetype openParen, const QString& fileName);
+                                           TTextPosition openParen, const QString& fileName);

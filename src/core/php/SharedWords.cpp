@@ -22,8 +22,8 @@ const std::array<QString, std::size(kWords)>& SharedWords() {
     return words;
 }
 
-// In the order of TVisibility after None.
-constexpr std::array<std::string_view, 3> kVisibilities{"public", "protected", "private"};
+// The visibilities lead kWords, in the order of TVisibility after None.
+constexpr std::size_t kVisibilities = 3;
 
 } // namespace
 
@@ -35,13 +35,12 @@ QString SharedWord(std::string_view text) {
 }
 
 QString VisibilityWord(TVisibility visibility) {
-    return visibility == TVisibility::None ? QString()
-                                           : SharedWord(kVisibilities[std::size_t(visibility) - 1]);
+    return visibility == TVisibility::None ? QString() : SharedWords()[std::size_t(visibility) - 1];
 }
 
 TVisibility VisibilityNamed(std::string_view word) {
-    for (std::size_t i = 0; i < kVisibilities.size(); ++i)
-        if (EqualsFolded(word, kVisibilities[i]))
+    for (std::size_t i = 0; i < kVisibilities; ++i)
+        if (EqualsFolded(word, kWords[i]))
             return TVisibility(i + 1);
     return TVisibility::None;
 }

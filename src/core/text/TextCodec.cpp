@@ -18,17 +18,6 @@
 
 namespace {
 
-bool HasOnlyCrLfLineEnds(QStringView text) {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] == u'\n')
-            return false;
-        if (text[i] == u'\r' && (i + 1 == n || text[++i] != u'\n'))
-            return false;
-    }
-    return true;
-}
-
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16LeBom("\xFF\xFE", 2);
 const QByteArray kUtf16BeBom("\xFE\xFF", 2);
@@ -231,7 +220,7 @@ QString JoinLinesCrLf(const QStringList& lines) {
 }
 
 QString WithCrLfLineEnds(const QString& text) {
-    if (!HasOnlyCrLfLineEnds(text))
+    if (!CountLineBreaks(text).OnlyOf(LineBreak::CrLf))
         return JoinLinesCrLf(SplitLines(text));
     // The editor's last line often has no line end of its own.
     return text.isEmpty() || text.endsWith(u'\n') ? text : text + QStringLiteral("\r\n");

@@ -29,7 +29,7 @@ QAccessibleInterface* PlainEditorInterface(const QString& className, QObject* ob
 } // namespace
 
 AccessibilityOnDemand::AccessibilityOnDemand(QsciScintilla* editor)
-    : QObject(editor), m_editor(editor), m_lines(editor->lines()) {
+    : QObject(editor), m_editor(editor) {
     connect(editor, &Sci::SCN_MODIFIED, this, [this](int, int type) {
         if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE))
             ChangeComing();

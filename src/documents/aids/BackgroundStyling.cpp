@@ -21,8 +21,6 @@ void BackgroundStyling::Start() {
 }
 
 void BackgroundStyling::CheckDone() {
-    if (!m_check.isActive()) // done already: the freed blocks were handed back then
-        return;
     if (m_editor->SendScintilla(Sci::SCI_GETENDSTYLED) <
         m_editor->SendScintilla(Sci::SCI_GETLENGTH))
         return;

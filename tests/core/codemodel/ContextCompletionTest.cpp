@@ -120,11 +120,13 @@ TEST(CodeAroundCaret, TheDeclarationAroundACallTellsItsSignatureAsTheWholeTextDo
             CodeAroundCaret(LinesFrom(*document, 5), document->model, "cart.php");
         ASSERT_TRUE(code.has_value());
         const TTextPosition open{code->Caret.Line, code->Caret.Column - 1};
-        const std::optional<QString> signature = MethodCallSignature(
-            document->model, code->Text, TTextPositions(code->Text).ToUtf16(open), "cart.php");
+        const std::optional<QString> signature =
+            MethodCallSignature(document->model, code->Text, open, "cart.php");
         const std::optional<QString> whole = MethodCallSignature(
             document->model, document->text,
-            document->text.indexOf(u'(', document->text.lastIndexOf(typed)), "cart.php");
+            TTextPositions(document->text)
+                .FromUtf16(document->text.indexOf(u'(', document->text.lastIndexOf(typed))),
+            "cart.php");
         EXPECT_EQ(signature, whole) << typed.toStdString();
     }
 }
@@ -217,7 +219,9 @@ TEST(MethodHints, MethodCallsShowTheMethodsSignature) {
     };
     for (const Case& c : cases) {
         const auto document = Typed(c.typed);
-        const qsizetype open = document->text.indexOf(u'(', document->text.lastIndexOf(c.typed));
+        const TTextPosition open =
+            TTextPositions(document->text)
+                .FromUtf16(document->text.indexOf(u'(', document->text.lastIndexOf(c.typed)));
         const std::optional<QString> signature =
             MethodCallSignature(document->model, document->text, open, QStringLiteral("cart.php"));
         EXPECT_EQ(signature.value_or(QString()), QString::fromUtf8(c.signature)) << c.typed;
