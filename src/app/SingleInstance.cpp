@@ -3,17 +3,13 @@
 #include "app/SingleInstanceFolder.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
-#include <QThread>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstring>
-#include <optional>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <functional>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -21,18 +17,8 @@ namespace {
 
 const QByteArray kConfirmation = "ok\n";
 
-// The user the process at the other end of `socket` ran as when it connected or listened.
-std::optional<uid_t> PeerUser(const QLocalSocket& socket) {
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                     &size) != 0)
-        return std::nullopt;
-    return credentials.uid;
-}
-
-bool SameUser(const QLocalSocket& socket) {
-    return PeerUser(socket) == ::geteuid();
+bool SameUser(const LocalSocket& socket) {
+    return socket.PeerUser() == ::geteuid();
 }
 
 // A path as one line: its bytes, with "%", CR and LF percent-encoded.
@@ -52,9 +38,50 @@ QString DecodeLine(QByteArray line) {
     return QFile::decodeName(QByteArray::fromPercentEncoding(line));
 }
 
-int Remaining(const QDeadlineTimer& deadline) {
-    return int(deadline.remainingTime());
-}
+// One later start's connection, served until it has sent its line or kIdleTime has passed.
+class HandOffConnection : public QObject {
+public:
+    HandOffConnection(LocalSocket socket, QObject* owner,
+                      std::function<void(const QString&)> handedOff)
+        : QObject(owner), m_socket(std::move(socket)),
+          m_readable(m_socket.Descriptor(), QSocketNotifier::Read, this),
+          m_handedOff(std::move(handedOff)) {
+        connect(&m_readable, &QSocketNotifier::activated, this, &HandOffConnection::Read);
+        QTimer::singleShot(SingleInstance::kIdleTime, this, &HandOffConnection::Close);
+    }
+
+private:
+    void Read() {
+        // One more byte than a line may have shows a line that is too long.
+        if (!m_socket.Receive(m_line, SingleInstance::kMaxLine + 1)) {
+            Close();
+            return;
+        }
+        const qsizetype end = m_line.indexOf('\n');
+        if (end < 0 ? m_line.size() > SingleInstance::kMaxLine
+                    : end + 1 > SingleInstance::kMaxLine) {
+            Close();
+            return;
+        }
+        if (end < 0)
+            return;
+        // Three bytes always fit a fresh connection's buffer.
+        m_socket.SendAll(kConfirmation, QDeadlineTimer(0));
+        const QString path = DecodeLine(m_line.left(end + 1));
+        Close();
+        m_handedOff(path);
+    }
+
+    void Close() {
+        m_readable.setEnabled(false);
+        deleteLater();
+    }
+
+    LocalSocket m_socket;
+    QSocketNotifier m_readable;
+    QByteArray m_line;
+    std::function<void(const QString&)> m_handedOff;
+};
 
 } // namespace
 
@@ -72,18 +99,15 @@ SingleInstance::SingleInstance(const QString& home, const QString& folder) {
                 .left(12));
     m_socketPath = chosen + u'/' + name + QStringLiteral(".socket");
     m_lockPath = chosen + u'/' + name + QStringLiteral(".lock");
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
 }
 
 SingleInstance::~SingleInstance() {
-    // Closing the server removes its socket file; the lock file goes with the lock.
-    m_server.close();
-    if (m_waitingSocket >= 0) {
-        ::close(m_waitingSocket);
+    m_serving.reset();
+    if (m_listening.IsOpen()) {
+        m_listening = LocalSocket();
         QFile::remove(m_socketPath);
     }
-    m_lock.reset();
+    m_lock.reset(); // the lock file goes with the lock
 }
 
 bool SingleInstance::TryBecomeFirst() {
@@ -102,94 +126,55 @@ bool SingleInstance::TryBecomeFirst() {
 }
 
 void SingleInstance::ListenNow() {
-    QLocalServer::removeServer(m_socketPath); // a socket file left by a crashed instance
-    const QByteArray path = QFile::encodeName(m_socketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
-        return; // Serve() says why
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return;
-    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
-        ::close(socket);
-        QFile::remove(m_socketPath);
-        return;
-    }
-    m_waitingSocket = socket;
+    QFile::remove(m_socketPath); // a socket file left by a crashed instance
+    m_listening = LocalSocket::Listen(QFile::encodeName(m_socketPath));
 }
 
 void SingleInstance::Serve() {
-    if (!m_lock || m_server.isListening())
+    if (!m_lock || m_serving)
         return;
-    if (m_waitingSocket >= 0) {
-        const int socket = std::exchange(m_waitingSocket, -1);
-        if (m_server.listen(qintptr(socket)))
-            return;
-        ::close(socket);
+    if (!m_listening.IsOpen())
+        ListenNow();
+    if (!m_listening.IsOpen()) {
+        qWarning("Kestrune: %s: %s", qPrintable(m_socketPath), std::strerror(errno));
+        return;
     }
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server.listen(m_socketPath))
-        qWarning("Kestrune: %s: %s", qPrintable(m_socketPath), qPrintable(m_server.errorString()));
+    m_serving = std::make_unique<QSocketNotifier>(m_listening.Descriptor(), QSocketNotifier::Read);
+    connect(m_serving.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptConnections);
 }
 
 SingleInstance::HandOffResult SingleInstance::HandOff(const QString& path) {
     const QByteArray line = EncodeLine(path);
     if (!Usable() || line.size() > kMaxLine)
         return HandOffResult::NotDelivered;
-    // The first instance may be between taking the lock and serving the socket.
+    // The first instance may be between taking the lock and listening.
     const QDeadlineTimer connecting(kConnectTime);
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(Remaining(connecting)))
-            break;
-        socket.abort();
+    LocalSocket socket;
+    while (!(socket = LocalSocket::Connect(QFile::encodeName(m_socketPath))).IsOpen()) {
         if (connecting.hasExpired())
             return HandOffResult::NotDelivered;
-        QThread::msleep(kConnectRetry.count());
+        std::this_thread::sleep_for(kConnectRetry);
     }
     if (!SameUser(socket))
         return HandOffResult::NotDelivered;
     const QDeadlineTimer answering(kAnswerTime);
-    socket.write(line);
-    if (!socket.waitForBytesWritten(Remaining(answering)))
+    if (!socket.SendAll(line, answering))
         return HandOffResult::Unanswered;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(Remaining(answering)))
+    QByteArray answer;
+    while (answer.size() < kConfirmation.size()) {
+        const qsizetype had = answer.size();
+        if (!socket.Receive(answer, kConfirmation.size(), answering) ||
+            (answer.size() == had && answering.hasExpired()))
             return HandOffResult::Unanswered;
-    return socket.readLine() == kConfirmation ? HandOffResult::Delivered
-                                              : HandOffResult::Unanswered;
+    }
+    return answer == kConfirmation ? HandOffResult::Delivered : HandOffResult::Unanswered;
 }
 
-void SingleInstance::AcceptConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!SameUser(*socket)) {
-            socket->abort();
-            continue;
-        }
-        // One more byte than a line may have shows a line that is too long.
-        socket->setReadBufferSize(kMaxLine + 1);
-        QTimer::singleShot(kIdleTime, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kMaxLine)
-                    socket->abort();
-                return;
-            }
-            const QByteArray line = socket->readLine();
-            if (line.size() > kMaxLine) {
-                socket->abort();
-                return;
-            }
-            const QString path = DecodeLine(line);
-            socket->write(kConfirmation);
-            socket->flush();
-            socket->disconnectFromServer();
-            emit FileHandedOff(path);
-        });
+void SingleInstance::AcceptConnections() {
+    for (LocalSocket connection = m_listening.Accept(); connection.IsOpen();
+         connection = m_listening.Accept()) {
+        if (SameUser(connection))
+            new HandOffConnection(std::move(connection), this,
+                                  [this](const QString& path) { emit FileHandedOff(path); });
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QLocalServer>
+#include "app/LocalSocket.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <chrono>
 #include <memory>
+
+class QSocketNotifier;
 
 // Only one editor runs per user and program home. The first start holds a lock file and serves
 // a local socket, both in a folder only this user may enter; a later start hands its file to it
@@ -65,12 +68,12 @@ signals:
 private:
     // Binds and listens on the socket at once, for Serve() to take over.
     void ListenNow();
-    void AcceptConnection();
+    void AcceptConnections();
 
     QString m_refusal;
     QString m_socketPath;
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
-    int m_waitingSocket = -1; // listening before the event loop serves it
-    QLocalServer m_server;
+    LocalSocket m_listening;
+    std::unique_ptr<QSocketNotifier> m_serving; // once the event loop serves the socket
 };

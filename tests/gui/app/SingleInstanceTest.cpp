@@ -1,11 +1,12 @@
 #include "app/SingleInstance.h"
+#include "app/LocalSocket.h"
 #include "app/SingleInstanceFolder.h"
 #include "support/WaitFor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -240,12 +241,22 @@ TEST(SingleInstance, ALineLongerThanAPathClosesTheConnection) {
     first.Serve();
     int handedOff = 0;
     QObject::connect(&first, &SingleInstance::FileHandedOff, [&] { ++handedOff; });
-    QLocalSocket client;
-    client.connectToServer(first.SocketPath());
-    ASSERT_TRUE(client.waitForConnected(5000));
-    client.write(QByteArray(SingleInstance::kMaxLine + 100, 'a') + '\n');
-    EXPECT_TRUE(client.state() == QLocalSocket::UnconnectedState ||
-                WaitForSignal(&client, &QLocalSocket::disconnected, 5000));
+    const LocalSocket client = LocalSocket::Connect(QFile::encodeName(first.SocketPath()));
+    ASSERT_TRUE(client.IsOpen());
+    // The first closes the connection, unanswered, once the line has outgrown a path.
+    auto closed = std::async(std::launch::async, [&] {
+        client.SendAll(QByteArray(SingleInstance::kMaxLine + 100, 'a') + '\n',
+                       QDeadlineTimer(5000));
+        QByteArray answer;
+        const QDeadlineTimer deadline(5000);
+        while (client.Receive(answer, 100, deadline) && !deadline.hasExpired()) {
+        }
+        return answer;
+    });
+    // The client gives up by itself after five seconds.
+    while (closed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(closed.get(), "");
     EXPECT_EQ(handedOff, 0);
     EXPECT_EQ(SingleInstance(place.home, place.folder).HandOff(QString(10000, 'p')),
               HandOffResult::NotDelivered);
