@@ -10,10 +10,13 @@ using CreateFunction = TPreviewWindow* (*)(QWidget* owner);
 } // namespace
 
 TPreviewWindow* CreatePreviewWindow(QWidget* owner, QString& error) {
-    // Beside the executable, as the build puts it; else wherever the system finds libraries (a
-    // program that links the library has it loaded already).
+    // Beside the executable, as the build puts it; in the program's own library folder, as
+    // `cmake --install` puts it; else wherever the system finds libraries (a program that links
+    // the library has it loaded already).
+    const QString executableFolder = QCoreApplication::applicationDirPath();
     for (const QString& name :
-         {QCoreApplication::applicationDirPath() + QStringLiteral("/kestrune-browser"),
+         {executableFolder + QStringLiteral("/kestrune-browser"),
+          executableFolder + QStringLiteral("/../lib/kestrune/kestrune-browser"),
           QStringLiteral("kestrune-browser")}) {
         QLibrary library(name);
         // The library stays loaded when `library` goes: the windows it made live on.

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs the build into a staging folder and checks the tree: the programs, the read-only
-# shipped data, a valid desktop entry with the document types, the icon, and that the installed
-# program seeds a new user's home from the installed data.
+# Installs the build into a staging folder and checks the tree: the programs, the browser library,
+# the read-only shipped data, a valid desktop entry with the document types, the icon, and that
+# the installed program seeds a new user's home from the installed data.
 # Usage: check-install.sh BUILD_DIR
 set -eu
 build=$1
@@ -14,6 +14,10 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 for program in kestrune kestrune-cli; do
     [ -x "$stage/usr/bin/$program" ] || fail "bin/$program missing"
 done
+# The browser library where the installed program looks for it, with every library it needs.
+browser=$stage/usr/lib/kestrune/libkestrune-browser.so
+[ -f "$browser" ] || fail "lib/kestrune/libkestrune-browser.so missing"
+! ldd "$browser" | grep -q 'not found' || fail "the browser library lacks a library it needs"
 data=$stage/usr/share/kestrune
 for entry in Syntax/php.ini Syntax/Html.ini Patterns Shortcuts/Standard.ini Advices.dat help \
     samples/index.php; do
