@@ -35,7 +35,7 @@ TCompletionProposal::TCompletionProposal(const TSettings& settings)
 
     tmTrigger.setSingleShot(true);
     tmTrigger.setInterval(kTimerInterval);
-    connect(&tmTrigger, &QTimer::timeout, this, &TCompletionProposal::Execute);
+    connect(&tmTrigger, &QTimer::timeout, this, &TCompletionProposal::tmTriggerTimer);
 }
 
 void TCompletionProposal::Attach(QsciScintilla* editor) {
@@ -95,6 +95,17 @@ void TCompletionProposal::Execute() {
     raise();
 }
 
+void TCompletionProposal::tmTriggerTimer() {
+    tmTrigger.stop();
+    if (!m_editor)
+        return;
+    const TTextPosition caret = TEditorPositions(*m_editor).Caret();
+    if (caret.Line != m_triggerEnd.Line || caret.Column < m_triggerEnd.Column ||
+        caret.Column - CharacterCount(Token()) > m_triggerEnd.Column)
+        return;
+    Execute();
+}
+
 void TCompletionProposal::Close() {
     tmTrigger.stop();
     hide();
@@ -102,6 +113,7 @@ void TCompletionProposal::Close() {
 
 void TCompletionProposal::Refilter() {
     const TTextPosition caret = TEditorPositions(*m_editor).Caret();
+    m_filteredAt = caret;
     if (caret.Line != m_tokenStart.Line || caret.Column < m_tokenStart.Column) {
         Close();
         return;
@@ -225,6 +237,10 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
         return true;
     }
     const QString text = key->text();
+    // The editor reports caret moves when it paints, which keys typed quickly run ahead of: the
+    // list must stand filtered by the token as it is before a key chooses from it.
+    if (IsOpen() && TEditorPositions(*m_editor).Caret() != m_filteredAt)
+        Refilter();
     if (IsOpen()) {
         switch (key->key()) {
         case Qt::Key_Up:
@@ -263,8 +279,12 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
          (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0]))) {
         const std::optional<int> delay =
             AutoOpenDelay ? AutoOpenDelay() : std::optional<int>(kTimerInterval);
-        if (delay)
+        if (delay) {
+            // The character goes in where the selection starts, or at the caret.
+            const TTextPosition at = TEditorPositions(*m_editor).Selection().From;
+            m_triggerEnd = {at.Line, at.Column + 1};
             tmTrigger.start(*delay);
+        }
     }
     return false;
 }

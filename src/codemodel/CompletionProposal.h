@@ -52,8 +52,11 @@ public:
     void Attach(QsciScintilla* editor);
     QsciScintilla* Editor() const { return m_editor; }
 
-    // Opens the list at the caret (what the shortcut and the trigger timer do).
+    // Opens the list at the caret (what the shortcut does).
     void Execute();
+    // The trigger timer ran out: opens the list unless the caret has left the token the trigger
+    // character began, as when the user typed on past it before the timer's turn came.
+    void tmTriggerTimer();
     void Close();
     bool IsOpen() const { return isVisible(); }
 
@@ -80,4 +83,6 @@ private:
     QListWidget* m_list;
     QPointer<QsciScintilla> m_editor;
     TTextPosition m_tokenStart{-1, -1}; // where the token began when the list opened
+    TTextPosition m_triggerEnd{-1, -1}; // right after the last trigger character typed
+    TTextPosition m_filteredAt{-1, -1}; // the caret when the list was last filtered
 };

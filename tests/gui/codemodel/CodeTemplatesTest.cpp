@@ -61,8 +61,7 @@ TEST_F(CodeTemplatesTest, TildeOpensTheListAndGoesWithTheChosenName) {
     EXPECT_FALSE(Templates().IsOpen());
     ASSERT_TRUE(Templates().tmTrigger.isActive());
     EXPECT_EQ(Templates().tmTrigger.interval(), 100);
-    Templates().tmTrigger.stop();
-    Templates().Execute();
+    Templates().tmTriggerTimer();
     ASSERT_TRUE(Templates().IsOpen());
     EXPECT_EQ(Templates().VisibleInserts(), QStringList({"for", "foreach", "class"}));
     Type("cl");

@@ -28,8 +28,7 @@ protected:
     void TriggerTimer() {
         ASSERT_TRUE(List().tmTrigger.isActive());
         EXPECT_EQ(List().tmTrigger.interval(), 100);
-        List().tmTrigger.stop();
-        List().Execute();
+        List().tmTriggerTimer();
     }
     QString LastLine() { return Editor().text(Editor().lines() - 1); }
 };
@@ -149,6 +148,40 @@ TEST_F(CompletionTest, EndCharacterChoosesAndIsTypedAfter) {
     Type("(");
     EXPECT_EQ(LastLine(), "$sides str_repeat()");
     EXPECT_TRUE(ParamHint().Showing);
+}
+
+TEST_F(CompletionTest, TheTimerOpensNothingOnceTheTriggersTokenWasTypedPast) {
+    // Keys typed while the window was busy can come before the timer's turn.
+    Type("$g + ");
+    ASSERT_TRUE(List().tmTrigger.isActive());
+    List().tmTriggerTimer();
+    EXPECT_FALSE(List().IsOpen());
+    Type("$g");
+    TriggerTimer();
+    EXPECT_EQ(List().VisibleInserts(), QStringList({"$g", "$GLOBALS"}));
+}
+
+TEST_F(CompletionTest, KeysTypedAheadOfTheEditorsCaretReportFilterBeforeChoosing) {
+    // The editor reports caret moves when it paints, which fast typing runs ahead of.
+    const struct {
+        QString typed;
+        QString line;
+    } cases[] = {{"si ", "$sides "}, {"gx ", "$gx "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Editor().append("\r\n");
+        CaretToEnd();
+        Type("$");
+        TriggerTimer();
+        ASSERT_TRUE(List().IsOpen());
+        {
+            const QSignalBlocker unpainted(&Editor());
+            QTest::keyClicks(&Editor(), c.typed);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LastLine(), c.line);
+        List().Close();
+    }
 }
 
 TEST_F(CompletionTest, NavigationKeysMoveTheSelection) {

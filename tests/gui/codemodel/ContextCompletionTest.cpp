@@ -38,8 +38,7 @@ protected:
     TCodeCompletion& List() { return CodeAssist().scpCode(); }
     void TriggerTimer() {
         ASSERT_TRUE(List().tmTrigger.isActive());
-        List().tmTrigger.stop();
-        List().Execute();
+        List().tmTriggerTimer();
     }
     // The caret on the empty line of hello()'s body.
     void CaretInMethod() { TEditorPositions(Editor()).SetCaret({9, 8}); }
