@@ -51,6 +51,15 @@ def rss_mb(pid):
         return int(f.read().split()[1]) * PAGE / 2**20
 
 
+def private_dirty_mb(pid):
+    """Pages only this process has written: its heap, stacks and its copy of libraries' data."""
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            if line.startswith("Private_Dirty:"):
+                return int(line.split()[1]) / 1024
+    return None
+
+
 def ran_seconds(pid):
     """Time the living threads of a process ran, to the nanosecond."""
     total = 0
@@ -297,7 +306,9 @@ def hand_off(editor, first, second):
 def rss_at_start(editor, path):
     editor.reset()
     editor.start(path)
-    result = {"rss MB": rss_mb(editor.process.pid), "cpu": cpu_seconds(editor.process.pid)}
+    pid = editor.process.pid
+    result = {"rss MB": rss_mb(pid), "private dirty MB": private_dirty_mb(pid),
+              "cpu": cpu_seconds(pid)}
     editor.stop()
     return result
 
