@@ -1,8 +1,8 @@
 #include "app/LocalSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,7 +81,9 @@ LocalSocket LocalSocket::Connect(const QByteArray& path) {
     sockaddr_un address;
     if (!AddressOf(path, address))
         return {};
-    LocalSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // Never blocking: a first instance whose queue is full refuses at once (EAGAIN) and the
+    // caller tries again within its own time.
+    LocalSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (!socket.IsOpen())
         return {};
     int connected;
@@ -91,8 +93,6 @@ LocalSocket LocalSocket::Connect(const QByteArray& path) {
     while (connected != 0 && errno == EINTR);
     if (connected != 0)
         return {};
-    // Sending and receiving wait with poll() against their deadlines.
-    ::fcntl(socket.m_descriptor, F_SETFL, ::fcntl(socket.m_descriptor, F_GETFL) | O_NONBLOCK);
     return socket;
 }
 

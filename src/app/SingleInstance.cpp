@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -171,10 +172,15 @@ SingleInstance::HandOffResult SingleInstance::HandOff(const QString& path) {
 }
 
 void SingleInstance::AcceptConnections() {
-    for (LocalSocket connection = m_listening.Accept(); connection.IsOpen();
-         connection = m_listening.Accept()) {
+    LocalSocket connection;
+    while ((connection = m_listening.Accept()).IsOpen()) {
         if (SameUser(connection))
             new HandOffConnection(std::move(connection), this,
                                   [this](const QString& path) { emit FileHandedOff(path); });
+    }
+    // Out of descriptors, say: the socket would stay readable and wake the loop without end.
+    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED) {
+        qWarning("Kestrune: %s: %s", qPrintable(m_socketPath), std::strerror(errno));
+        m_serving->setEnabled(false);
     }
 }

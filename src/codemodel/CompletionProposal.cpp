@@ -70,6 +70,12 @@ QString TCompletionProposal::Token() const {
     return TokenBeforeCaret(before, before.size(), m_settings.EndChars + m_settings.TokenStops);
 }
 
+TTextPosition TCompletionProposal::TokenStart() const {
+    TTextPosition start = TEditorPositions(*m_editor).Caret();
+    start.Column -= int(CharacterCount(Token()));
+    return start;
+}
+
 void TCompletionProposal::Execute() {
     tmTrigger.stop();
     if (!m_editor || !OnExecute)
@@ -81,14 +87,12 @@ void TCompletionProposal::Execute() {
         item->setData(TProposalItemDelegate::kDisplayRole, lists.Display[i]);
         item->setData(Qt::UserRole + 1, lists.Insert[i]);
     }
-    const TEditorPositions positions(*m_editor);
-    m_tokenStart = positions.Caret();
-    m_tokenStart.Column -= int(CharacterCount(Token()));
+    m_tokenStart = TokenStart();
     Refilter();
     if (m_list->currentRow() < 0)
         return;
 
-    QPoint at = positions.ScreenPoint(m_tokenStart);
+    QPoint at = TEditorPositions(*m_editor).ScreenPoint(m_tokenStart);
     at.ry() += LineHeight(*m_editor);
     move(at);
     show();
@@ -101,7 +105,7 @@ void TCompletionProposal::tmTriggerTimer() {
         return;
     const TTextPosition caret = TEditorPositions(*m_editor).Caret();
     if (caret.Line != m_triggerEnd.Line || caret.Column < m_triggerEnd.Column ||
-        caret.Column - CharacterCount(Token()) > m_triggerEnd.Column)
+        TokenStart().Column > m_triggerEnd.Column)
         return;
     Execute();
 }
@@ -198,7 +202,7 @@ void TCompletionProposal::Choose(int row) {
     const TTextPosition caret = positions.Caret();
     // The choice and what follows it are undone as one step.
     m_editor->beginUndoAction();
-    positions.Select({{caret.Line, caret.Column - int(CharacterCount(Token()))}, caret});
+    positions.Select({TokenStart(), caret});
     m_editor->replaceSelectedText(insert);
     if (OnAfterCodeCompletion)
         OnAfterCodeCompletion(insert);

@@ -77,6 +77,8 @@ private:
     void MoveSelection(int delta);
     void Choose(int row);
     QString Token() const;
+    // Where the token left of the caret begins.
+    TTextPosition TokenStart() const;
     QChar CharBeforeCaret() const;
 
     TSettings m_settings;

@@ -244,19 +244,18 @@ TEST(SingleInstance, ALineLongerThanAPathClosesTheConnection) {
     const LocalSocket client = LocalSocket::Connect(QFile::encodeName(first.SocketPath()));
     ASSERT_TRUE(client.IsOpen());
     // The first closes the connection, unanswered, once the line has outgrown a path.
+    const QDeadlineTimer deadline(30000);
     auto closed = std::async(std::launch::async, [&] {
-        client.SendAll(QByteArray(SingleInstance::kMaxLine + 100, 'a') + '\n',
-                       QDeadlineTimer(5000));
+        client.SendAll(QByteArray(SingleInstance::kMaxLine + 100, 'a') + '\n', deadline);
         QByteArray answer;
-        const QDeadlineTimer deadline(5000);
-        while (client.Receive(answer, 100, deadline) && !deadline.hasExpired()) {
-        }
-        return answer;
+        while (client.Receive(answer, 100, deadline))
+            if (deadline.hasExpired())
+                return std::optional<QByteArray>();
+        return std::optional(answer);
     });
-    // The client gives up by itself after five seconds.
     while (closed.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
         QCoreApplication::processEvents();
-    EXPECT_EQ(closed.get(), "");
+    EXPECT_EQ(closed.get(), std::optional<QByteArray>(""));
     EXPECT_EQ(handedOff, 0);
     EXPECT_EQ(SingleInstance(place.home, place.folder).HandOff(QString(10000, 'p')),
               HandOffResult::NotDelivered);
