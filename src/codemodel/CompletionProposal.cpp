@@ -56,10 +56,8 @@ void TCompletionProposal::Attach(QsciScintilla* editor) {
     });
 }
 
-QChar TCompletionProposal::CharBeforeCaret() const {
-    const TEditorPositions positions(*m_editor);
-    const TTextPosition caret = positions.Caret();
-    const QString before = positions.Text({{caret.Line, 0}, caret});
+QChar TCompletionProposal::CharBefore(TTextPosition at) const {
+    const QString before = TEditorPositions(*m_editor).Text({{at.Line, 0}, at});
     return before.isEmpty() ? QChar() : before.back();
 }
 
@@ -278,17 +276,19 @@ bool TCompletionProposal::EditorKey(QKeyEvent* key) {
                 return true;
         }
     }
-    if (text.size() == 1 &&
-        (m_settings.TriggerChars.contains(text[0]) ||
-         (m_settings.PairTriggerChars.contains(text[0]) && CharBeforeCaret() == text[0]))) {
-        const std::optional<int> delay =
-            AutoOpenDelay ? AutoOpenDelay() : std::optional<int>(kTimerInterval);
-        if (delay) {
-            // The character goes in where the selection starts, or at the caret.
-            const TTextPosition at = TEditorPositions(*m_editor).Selection().From;
-            m_triggerEnd = {at.Line, at.Column + 1};
-            tmTrigger.start(*delay);
-        }
+    const bool trigger = text.size() == 1 && m_settings.TriggerChars.contains(text[0]);
+    const bool pairTrigger = text.size() == 1 && m_settings.PairTriggerChars.contains(text[0]);
+    if (!trigger && !pairTrigger)
+        return false;
+    // The character goes in where the selection starts, or at the caret.
+    const TTextPosition at = TEditorPositions(*m_editor).Selection().From;
+    if (!trigger && CharBefore(at) != text[0])
+        return false;
+    const std::optional<int> delay =
+        AutoOpenDelay ? AutoOpenDelay() : std::optional<int>(kTimerInterval);
+    if (delay) {
+        m_triggerEnd = {at.Line, at.Column + 1};
+        tmTrigger.start(*delay);
     }
     return false;
 }

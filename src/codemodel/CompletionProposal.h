@@ -79,7 +79,7 @@ private:
     QString Token() const;
     // Where the token left of the caret begins.
     TTextPosition TokenStart() const;
-    QChar CharBeforeCaret() const;
+    QChar CharBefore(TTextPosition at) const;
 
     TSettings m_settings;
     QListWidget* m_list;

@@ -161,6 +161,25 @@ TEST_F(CompletionTest, TheTimerOpensNothingOnceTheTriggersTokenWasTypedPast) {
     EXPECT_EQ(List().VisibleInserts(), QStringList({"$g", "$GLOBALS"}));
 }
 
+TEST_F(CompletionTest, ATriggerTypedOverASelectionCountsFromWhereTheSelectionStarts) {
+    const auto typeOverLastCharacter = [this](const QString& typed) {
+        TEditorPositions positions(Editor());
+        const TTextPosition caret = positions.Caret();
+        positions.Select({{caret.Line, caret.Column - 1}, caret});
+        Type(typed);
+    };
+    Type("Shape:x");
+    typeOverLastCharacter(":");
+    EXPECT_EQ(LastLine(), "Shape::");
+    EXPECT_TRUE(List().tmTrigger.isActive());
+    List().tmTrigger.stop();
+
+    Type(" x");
+    typeOverLastCharacter("$");
+    TriggerTimer();
+    EXPECT_TRUE(List().IsOpen());
+}
+
 TEST_F(CompletionTest, KeysTypedAheadOfTheEditorsCaretReportFilterBeforeChoosing) {
     // The editor reports caret moves when it paints, which fast typing runs ahead of.
     const struct {
