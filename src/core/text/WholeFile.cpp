@@ -1,24 +1,51 @@
 #include "core/text/WholeFile.h"
 
+#include "core/MemoryPages.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Storage for the first read of a file; it grows to the largest file read.
-constexpr qsizetype kFirstRead = 1024 * 1024;
+// The least storage for a read; it grows to the largest file read.
+constexpr qsizetype kFirstRead = 64 * 1024;
+// From this storage size on, the storage starts on a huge page boundary and gets its pages at
+// once: a fresh page costs more to fault in than to fill (in a virtual machine many times more),
+// and one huge page takes the place of 512 faults.
+constexpr qsizetype kLargeStorage = 512 * 1024;
+constexpr qsizetype kHugePage = qsizetype{2} << 20;
+
+// New storage for `capacity` bytes, holding the first `keep` bytes of `bytes`.
+QByteArray Storage(const QByteArray& bytes, qsizetype capacity, qsizetype keep) {
+    QByteArray storage;
+    if (capacity < kLargeStorage) {
+        storage.reserve(capacity);
+        storage.append(bytes.constData(), keep);
+        return storage;
+    }
+    capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage; // whole huge pages
+    storage.reserve(capacity + kHugePage);
+    // Dropping the bytes before the boundary moves where the array starts; nothing is copied.
+    const auto address = reinterpret_cast<std::uintptr_t>(storage.constData());
+    const qsizetype skip = qsizetype((kHugePage - address % kHugePage) % kHugePage);
+    storage.resize(skip + capacity);
+    storage.remove(0, skip);
+    AskForHugePages(storage.data(), size_t(capacity));
+    MapPagesNow(storage.data(), size_t(capacity));
+    std::memcpy(storage.data(), bytes.constData(), size_t(keep));
+    storage.resize(keep);
+    return storage;
+}
 
 // Sizes `bytes` to `size`, keeping its first `keep` bytes. Growing at least doubles the storage,
 // so that a walk over ever larger files grows it a few times only.
 void Resize(QByteArray& bytes, qsizetype size, qsizetype keep) {
-    if (bytes.capacity() < size) {
-        QByteArray larger;
-        larger.reserve(std::max(size, 2 * bytes.capacity()));
-        larger.append(bytes.constData(), keep);
-        bytes = std::move(larger);
-    }
+    if (bytes.capacity() < size)
+        bytes = Storage(bytes, std::max(size, 2 * bytes.capacity()), keep);
     bytes.resize(size);
 }
 

@@ -24,9 +24,11 @@ private:
 
 TEST(LoadedFile, ReadsFilesOfEverySizeWhole) {
     const Folder folder;
-    // Around the first read's storage and its doublings; the one buffer goes from file to file.
+    // Around the first read's storage, its doublings and the move to huge pages; the one buffer
+    // goes from file to file, back to a small one at the end.
     QByteArray buffer;
-    for (const qsizetype size : {0LL, 1LL, 65535LL, 1048575LL, 1048576LL, 1048577LL, 3000000LL}) {
+    for (const qsizetype size :
+         {0LL, 1LL, 65535LL, 65536LL, 524287LL, 524288LL, 1048576LL, 1048577LL, 3000000LL, 1LL}) {
         QByteArray bytes(size, 'x');
         if (size > 0)
             bytes[size - 1] = 'y';
