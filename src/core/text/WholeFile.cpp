@@ -19,8 +19,15 @@ constexpr qsizetype kFirstRead = 64 * 1024;
 constexpr qsizetype kLargeStorage = 512 * 1024;
 constexpr qsizetype kHugePage = qsizetype{2} << 20;
 
-// New storage for `capacity` bytes, holding the first `keep` bytes of `bytes`.
-QByteArray Storage(const QByteArray& bytes, qsizetype capacity, qsizetype keep) {
+// The bytes `bytes` can hold from where it starts (its capacity counts any room before that).
+qsizetype Room(QByteArray& bytes) {
+    return bytes.capacity() - bytes.data_ptr().freeSpaceAtBegin();
+}
+
+// New storage for at least `size` bytes, at least twice what `bytes` held, so that a walk over
+// ever larger files grows it a few times only; it holds the first `keep` bytes of `bytes`.
+QByteArray Storage(QByteArray& bytes, qsizetype size, qsizetype keep) {
+    qsizetype capacity = std::max(size, 2 * Room(bytes));
     QByteArray storage;
     if (capacity < kLargeStorage) {
         storage.reserve(capacity);
@@ -35,17 +42,17 @@ QByteArray Storage(const QByteArray& bytes, qsizetype capacity, qsizetype keep) 
     storage.resize(skip + capacity);
     storage.remove(0, skip);
     AskForHugePages(storage.data(), size_t(capacity));
-    MapPagesNow(storage.data(), size_t(capacity));
+    // The pages about to be filled; the rest come when a larger file needs them.
+    MapPagesNow(storage.data(), size_t((size + kHugePage - 1) / kHugePage * kHugePage));
     std::memcpy(storage.data(), bytes.constData(), size_t(keep));
     storage.resize(keep);
     return storage;
 }
 
-// Sizes `bytes` to `size`, keeping its first `keep` bytes. Growing at least doubles the storage,
-// so that a walk over ever larger files grows it a few times only.
+// Sizes `bytes` to `size`, keeping its first `keep` bytes.
 void Resize(QByteArray& bytes, qsizetype size, qsizetype keep) {
-    if (bytes.capacity() < size)
-        bytes = Storage(bytes, std::max(size, 2 * bytes.capacity()), keep);
+    if (Room(bytes) < size)
+        bytes = Storage(bytes, size, keep);
     bytes.resize(size);
 }
 
@@ -59,7 +66,7 @@ int ReadWholeFile(int fd, QByteArray& bytes) {
     if (!S_ISREG(info.st_mode))
         return S_ISDIR(info.st_mode) ? EISDIR : S_ISFIFO(info.st_mode) ? ESPIPE : ENODEV;
     // One more than its size, to see the end in the first read when the size holds.
-    Resize(bytes, std::max({bytes.capacity(), kFirstRead, qsizetype(info.st_size) + 1}), 0);
+    Resize(bytes, std::max({Room(bytes), kFirstRead, qsizetype(info.st_size) + 1}), 0);
     qsizetype filled = 0;
     for (;;) {
         // pread: a read would lock the file position when other threads share the descriptors.

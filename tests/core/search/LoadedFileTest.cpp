@@ -41,6 +41,24 @@ TEST(LoadedFile, ReadsFilesOfEverySizeWhole) {
     }
 }
 
+TEST(LoadedFile, LargeFilesOneAfterAnotherKeepTheirStorage) {
+    const Folder folder;
+    QByteArray buffer;
+    const char* storage = nullptr;
+    for (const char fill : {'a', 'b', 'c'}) {
+        const QByteArray bytes(1500000, fill);
+        folder.Write("f.txt", bytes);
+        LoadedFile file = LoadFile(OpenFolder(folder.Path()), "f.txt", std::move(buffer));
+        ASSERT_TRUE(file.Loaded);
+        EXPECT_EQ(file.Bytes, bytes);
+        if (storage) {
+            EXPECT_EQ(file.Bytes.constData(), storage) << fill;
+        }
+        storage = file.Bytes.constData();
+        buffer = std::move(file.Bytes);
+    }
+}
+
 TEST(LoadedFile, APipeOrADeviceInAFilesPlaceIsSkippedWithoutWaiting) {
     const Folder folder;
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "pipe").constData(), 0600), 0);
