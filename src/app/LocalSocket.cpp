@@ -57,11 +57,15 @@ LocalSocket::~LocalSocket() {
         ::close(m_descriptor);
 }
 
-LocalSocket LocalSocket::Listen(const QByteArray& path) {
-    sockaddr_un address;
+LocalSocket LocalSocket::Unbound(const QByteArray& path, sockaddr_un& address) {
     if (!AddressOf(path, address))
         return {};
-    LocalSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    return LocalSocket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
+
+LocalSocket LocalSocket::Listen(const QByteArray& path) {
+    sockaddr_un address;
+    LocalSocket socket = Unbound(path, address);
     if (!socket.IsOpen())
         return {};
     if (::bind(socket.m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
@@ -78,12 +82,10 @@ LocalSocket LocalSocket::Listen(const QByteArray& path) {
 }
 
 LocalSocket LocalSocket::Connect(const QByteArray& path) {
-    sockaddr_un address;
-    if (!AddressOf(path, address))
-        return {};
     // Never blocking: a first instance whose queue is full refuses at once (EAGAIN) and the
     // caller tries again within its own time.
-    LocalSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    sockaddr_un address;
+    LocalSocket socket = Unbound(path, address);
     if (!socket.IsOpen())
         return {};
     int connected;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sys/types.h>
 
+struct sockaddr_un;
+
 // A Unix domain stream socket, made with the system calls: the hand-off between starts needs
 // nothing more, and a start then loads no network library and the ten it brings.
 class LocalSocket {
@@ -39,6 +41,9 @@ public:
 
 private:
     explicit LocalSocket(int descriptor) : m_descriptor(descriptor) {}
+    // A new non-blocking socket, and the address of `path` in `address`; closed when either
+    // cannot be made.
+    static LocalSocket Unbound(const QByteArray& path, sockaddr_un& address);
 
     int m_descriptor = -1;
 };
