@@ -1,7 +1,9 @@
 #include "cli/FindCommand.h"
 
+#include "cli/OutputBuffer.h"
 #include "core/search/FindInFiles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
@@ -62,29 +64,25 @@ QString ParseArguments(const QStringList& arguments, bool replace, TFindInFilesP
     return {};
 }
 
-// Lines of text and numbers, written to stdout in large pieces.
+// Lines of text and numbers, each number after a separator, written to stdout in large pieces.
 class Output {
 public:
-    void Line(const QByteArray& text, std::initializer_list<int> numbers, char separator = '\t') {
-        m_buffer.append(text);
+    void Line(std::string_view text, std::initializer_list<int> numbers, char separator = '\t') {
+        constexpr size_t kNumber = 12; // a separator and an int's digits and sign
+        char* out = m_out.Room(text.size() + kNumber * numbers.size() + 1);
+        out = std::copy(text.begin(), text.end(), out);
         for (int number : numbers) {
-            char digits[16];
-            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-            m_buffer.append(separator);
-            m_buffer.append(digits, end - digits);
+            *out++ = separator;
+            out = std::to_chars(out, out + kNumber, number).ptr;
         }
-        m_buffer.append('\n');
-        if (m_buffer.size() >= kChunk)
-            Flush();
+        *out++ = '\n';
+        m_out.Written(out);
+        m_out.FlushWhenFull();
     }
-    void Flush() {
-        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
-        m_buffer.resize(0);
-    }
+    void Flush() { m_out.Flush(); }
 
 private:
-    static constexpr qsizetype kChunk = 1 << 16;
-    QByteArray m_buffer;
+    OutputBuffer m_out{stdout, size_t{1} << 16};
 };
 
 } // namespace
@@ -99,7 +97,8 @@ int RunFindCommand(const QStringList& arguments, bool replace) {
     Output out;
     // Written while the search goes on, as grep does.
     QObject::connect(&run, &TFindInFiles::ResultAdded, [&out, replace](const TResultRec& rec) {
-        const QByteArray path = rec.FileName.toUtf8();
+        const QByteArray utf8 = rec.FileName.toUtf8();
+        const std::string_view path(utf8.constData(), size_t(utf8.size()));
         if (replace)
             out.Line(path, {rec.Count});
         for (const TResultHit& hit : rec.Hits)

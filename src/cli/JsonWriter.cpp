@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -51,17 +52,6 @@ char* Escaped(char* out, char c) {
 }
 
 } // namespace
-
-JsonWriter::JsonWriter(std::FILE* out)
-    : m_file(out), m_buffer(new char[2 * kChunk]), m_capacity(2 * kChunk) {}
-
-void JsonWriter::Grow(size_t size) {
-    Flush();
-    if (size > m_capacity) {
-        m_buffer.reset(new char[size]);
-        m_capacity = size;
-    }
-}
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
@@ -127,8 +117,7 @@ void JsonWriter::Null() {
 
 void JsonWriter::Open(char bracket) {
     BeforeValue();
-    *Room(1) = bracket;
-    ++m_size;
+    Put(std::string_view(&bracket, 1));
     m_empty.push_back(1);
 }
 
@@ -137,8 +126,7 @@ void JsonWriter::Close(char bracket) {
     m_empty.pop_back();
     if (!empty)
         NewLine();
-    *Room(1) = bracket;
-    ++m_size;
+    Put(std::string_view(&bracket, 1));
     if (m_empty.empty())
         Put("\n");
 }
@@ -157,17 +145,11 @@ void JsonWriter::BeforeValue() {
     NewLine();
 }
 
-void JsonWriter::Flush() {
-    std::fwrite(m_buffer.get(), 1, m_size, m_file);
-    m_size = 0;
-}
-
 void JsonWriter::NewLine() {
-    if (m_size >= kChunk)
-        Flush();
+    m_out.FlushWhenFull();
     const size_t indent = 2 * m_empty.size();
     char* out = Room(indent + 1);
     *out = '\n';
     std::memset(out + 1, ' ', indent);
-    m_size += indent + 1;
+    Written(out + indent + 1);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cli/OutputBuffer.h"
+
 #include <QString>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +14,7 @@
 // buffer, a value at a time, so a model of millions of names costs no call per character.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out);
-    ~JsonWriter() { Flush(); }
-    JsonWriter(const JsonWriter&) = delete;
-    JsonWriter& operator=(const JsonWriter&) = delete;
+    explicit JsonWriter(std::FILE* out) : m_out(out, kChunk) {}
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -30,7 +27,7 @@ public:
     void Value(const QString& value);
     void Null();
 
-    void Flush();
+    void Flush() { m_out.Flush(); }
 
 private:
     static constexpr size_t kChunk = 1 << 20;
@@ -41,23 +38,11 @@ private:
     void NewLine();
     // Writes the escaped characters [from, end): UTF-8 bytes, or UTF-16 units below 0x80.
     template <typename Unit> void Escape(const Unit* from, const Unit* end);
-    // The end of the buffer with room for `size` more bytes; Written then counts those used.
-    char* Room(size_t size) {
-        if (m_capacity - m_size < size)
-            Grow(size);
-        return m_buffer.get() + m_size;
-    }
-    void Written(const char* end) { m_size = size_t(end - m_buffer.get()); }
-    void Grow(size_t size);
-    void Put(std::string_view text) {
-        std::memcpy(Room(text.size()), text.data(), text.size());
-        m_size += text.size();
-    }
+    char* Room(size_t size) { return m_out.Room(size); }
+    void Written(const char* end) { m_out.Written(end); }
+    void Put(std::string_view text) { m_out.Put(text); }
 
-    std::FILE* m_file;
-    std::unique_ptr<char[]> m_buffer;
-    size_t m_size = 0;
-    size_t m_capacity;
+    OutputBuffer m_out;
     // Per open container: 1 while nothing is written into it (bytes, not vector<bool>: this is
     // asked before every value).
     std::vector<std::uint8_t> m_empty;
