@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -42,11 +41,9 @@ QString DecodeLine(QByteArray line) {
 // One later start's connection, served until it has sent its line or kIdleTime has passed.
 class HandOffConnection : public QObject {
 public:
-    HandOffConnection(LocalSocket socket, QObject* owner,
-                      std::function<void(const QString&)> handedOff)
-        : QObject(owner), m_socket(std::move(socket)),
-          m_readable(m_socket.Descriptor(), QSocketNotifier::Read, this),
-          m_handedOff(std::move(handedOff)) {
+    HandOffConnection(LocalSocket socket, SingleInstance& owner)
+        : QObject(&owner), m_owner(owner), m_socket(std::move(socket)),
+          m_readable(m_socket.Descriptor(), QSocketNotifier::Read, this) {
         connect(&m_readable, &QSocketNotifier::activated, this, &HandOffConnection::Read);
         QTimer::singleShot(SingleInstance::kIdleTime, this, &HandOffConnection::Close);
     }
@@ -70,7 +67,7 @@ private:
         m_socket.SendAll(kConfirmation, QDeadlineTimer(0));
         const QString path = DecodeLine(m_line.left(end + 1));
         Close();
-        m_handedOff(path);
+        emit m_owner.FileHandedOff(path);
     }
 
     void Close() {
@@ -78,10 +75,10 @@ private:
         deleteLater();
     }
 
+    SingleInstance& m_owner;
     LocalSocket m_socket;
     QSocketNotifier m_readable;
     QByteArray m_line;
-    std::function<void(const QString&)> m_handedOff;
 };
 
 } // namespace
@@ -175,8 +172,7 @@ void SingleInstance::AcceptConnections() {
     LocalSocket connection;
     while ((connection = m_listening.Accept()).IsOpen()) {
         if (SameUser(connection))
-            new HandOffConnection(std::move(connection), this,
-                                  [this](const QString& path) { emit FileHandedOff(path); });
+            new HandOffConnection(std::move(connection), *this);
     }
     // Out of descriptors, say: the socket would stay readable and wake the loop without end.
     if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED) {

@@ -236,6 +236,7 @@ int RunModelCommand(const QStringList& args) {
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!written)
         std::fputs("kestrune-cli: cannot write the model\n", stderr);
+
         // The model's memory goes back with the process: freeing its hundreds of thousands of
         // blocks one by one took a twentieth of a run over a large file. A sanitizer build still
         // checks for leaks here, where the model is yet in reach.

@@ -98,7 +98,6 @@ void TCompletionProposal::Execute() {
 }
 
 void TCompletionProposal::tmTriggerTimer() {
-    tmTrigger.stop();
     if (!m_editor)
         return;
     const TTextPosition caret = TEditorPositions(*m_editor).Caret();

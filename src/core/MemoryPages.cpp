@@ -10,7 +10,7 @@
 
 void AskForHugePages(void* data, std::size_t size) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    constexpr std::uintptr_t kHuge = kHugePageBytes;
     const auto start = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
     if (end > start)
@@ -49,6 +49,32 @@ void GrowHeapInHugePages(std::size_t size) {
         AskForHugePages(before, std::size_t(after - before));
 }
 
+QByteArray HugePageStorage(qsizetype capacity) {
+    const auto huge = qsizetype(kHugePageBytes);
+    const qsizetype whole = (capacity + huge - 1) / huge * huge;
+    QByteArray storage;
+    storage.reserve(whole + huge);
+    // Dropping the bytes before the boundary moves where the array starts; nothing is copied.
+    const auto address = reinterpret_cast<std::uintptr_t>(storage.constData());
+    const auto skip = qsizetype((kHugePageBytes - address % kHugePageBytes) % kHugePageBytes);
+    storage.resize(skip + whole);
+    storage.remove(0, skip);
+    storage.resize(0);
+    AskForHugePages(storage.data(), std::size_t(whole));
+    return storage;
+}
+
 void ReturnFreeHeapPages() {
     malloc_trim(0);
+}
+
+TFreePagesReturn::~TFreePagesReturn() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void TFreePagesReturn::Start() {
+    if (m_thread.joinable())
+        m_thread.join();
+    m_thread = std::thread(ReturnFreeHeapPages);
 }

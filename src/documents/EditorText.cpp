@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using Sci = QsciScintillaBase;
 
@@ -18,15 +19,24 @@ constexpr long kAllMarkers = -1;
 
 QByteArray EditorBytes(const QsciScintilla& editor) {
     const long length = editor.SendScintilla(Sci::SCI_GETLENGTH);
-    // The text in one piece (the editor moves its gap to the end), copied at memory speed:
-    // SCI_GETTEXT takes it a character at a time, 70 ms for 20 MB.
-    const auto* text =
-        reinterpret_cast<const char*>(editor.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
     QByteArray bytes;
-    bytes.reserve(length + 2);
+    if (size_t(length) >= kLargeTextBytes)
+        bytes = HugePageStorage(length + 2);
+    else
+        bytes.reserve(length + 2);
     bytes.resize(length);
-    AskForHugePages(bytes.data(), size_t(length));
-    std::memcpy(bytes.data(), text, size_t(length));
+    // The two parts around the editor's gap, copied at memory speed where they lie: asking for
+    // the text in one piece would move the gap to its end, and the next key back again (a move
+    // of everything after the caret); SCI_GETTEXT takes it a character at a time, 70 ms for
+    // 20 MB.
+    const long gap = editor.SendScintilla(Sci::SCI_GETGAPPOSITION);
+    for (const auto& [from, to] : {std::pair{0L, gap}, std::pair{gap, length}}) {
+        if (to > from)
+            std::memcpy(bytes.data() + from,
+                        reinterpret_cast<const char*>(
+                            editor.SendScintilla(Sci::SCI_GETRANGEPOINTER, from, to - from)),
+                        size_t(to - from));
+    }
     return bytes;
 }
 

@@ -1,6 +1,5 @@
 #include "core/codemodel/BackgroundParse.h"
 
-#include "core/MemoryPages.h"
 #include "core/codemodel/CodeTreeNodes.h"
 #include "core/php/PHPParser.h"
 #include "core/text/CrLfText.h"
@@ -12,8 +11,6 @@ TBackgroundParse::~TBackgroundParse() {
     // and the posted result with it.
     if (m_thread.joinable())
         m_thread.join();
-    if (m_returnPages.joinable())
-        m_returnPages.join();
 }
 
 bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
@@ -28,11 +25,8 @@ bool TBackgroundParse::Start(TParseRequest request, quint64 ticket) {
                 m_thread.join();
                 emit Parsed(ticket, code);
                 code.reset();
-                if (!large)
-                    return;
-                if (m_returnPages.joinable())
-                    m_returnPages.join();
-                m_returnPages = std::thread(ReturnFreeHeapPages);
+                if (large)
+                    m_returnPages.Start();
             },
             Qt::QueuedConnection);
     });

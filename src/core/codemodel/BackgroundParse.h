@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MemoryPages.h"
 #include "core/codemodel/CodeInfo.h"
 #include "core/php/PHPDefinition.h"
 
@@ -50,7 +51,5 @@ signals:
 
 private:
     std::thread m_thread;
-    // Hands the pages a large parse freed back to the system, off the window's thread: the
-    // processors' address caches are flushed for each range, 15-60 ms in a virtual machine.
-    std::thread m_returnPages;
+    TFreePagesReturn m_returnPages; // after a large parse
 };

@@ -3,7 +3,6 @@
 #include "core/php/CodeText.h"
 #include "core/php/Declarations.h"
 #include "core/php/ParamList.h"
-#include "core/php/PhpLeads.h"
 #include "core/php/PhpScan.h"
 #include "core/php/SharedWords.h"
 #include "core/php/ValueTypes.h"
@@ -27,11 +26,12 @@ const TCharSet kWordChars = kIdentChars | TCharSet::Range(128, 255);
 // a class "case", "const", "function", "use"; in a function "return", and a ";" only before its
 // body, where it ends a declaration without one.
 constexpr std::string_view kCommonLeads = "\"'#/<?";
-const ByteScan::Leads kTopLeads = PhpLeads(
+const ByteScan::Leads kTopLeads = ByteScan::LeadsOf(
     {kCommonLeads, "$"}, {"cl", "co", "de", "en", "fu", "fn", "in", "na", "re", "tr", "us"});
-const ByteScan::Leads kClassLeads = PhpLeads({kCommonLeads, "${}"}, {"ca", "co", "fu", "us"});
-const ByteScan::Leads kDeclarationLeads = PhpLeads({kCommonLeads, "{};"}, {"re"});
-const ByteScan::Leads kBodyLeads = PhpLeads({kCommonLeads, "{}"}, {"re"});
+const ByteScan::Leads kClassLeads =
+    ByteScan::LeadsOf({kCommonLeads, "${}"}, {"ca", "co", "fu", "us"});
+const ByteScan::Leads kDeclarationLeads = ByteScan::LeadsOf({kCommonLeads, "{};"}, {"re"});
+const ByteScan::Leads kBodyLeads = ByteScan::LeadsOf({kCommonLeads, "{}"}, {"re"});
 
 // Includes nested deeper are recorded but not followed, so the stack stays bounded.
 constexpr int kMaxIncludeDepth = 128;

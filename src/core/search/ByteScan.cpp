@@ -28,6 +28,31 @@ void Add(ByteSet& set, unsigned char c) {
         set.Rows[c & 15] |= static_cast<unsigned char>(1u << (c >> 4));
 }
 
+namespace {
+
+void AddBothCases(ByteSet& set, char letter) {
+    Add(set, static_cast<unsigned char>(letter));
+    Add(set, static_cast<unsigned char>(letter - 32));
+}
+
+} // namespace
+
+Leads LeadsOf(std::initializer_list<std::string_view> characters,
+              std::initializer_list<std::string_view> letterPairs) {
+    Leads leads{};
+    for (std::string_view some : characters) {
+        for (char c : some)
+            Add(leads.Starts, static_cast<unsigned char>(c));
+    }
+    for (std::string_view pair : letterPairs) {
+        AddBothCases(leads.Starts, pair[0]);
+        AddBothCases(leads.Paired, pair[0]);
+        AddBothCases(leads.AnyFollower, pair[1]);
+        leads.Followers[pair[0] - 'a'] |= 1u << (pair[1] - 'a');
+    }
+    return leads;
+}
+
 std::ptrdiff_t NextCandidate(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,
                              const Ends& ends) {
     return Variants().back().NextCandidate(data, from, to, ends);

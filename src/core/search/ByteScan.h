@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 // The byte loops of find in files and of reading text, run with the widest vectors the processor
 // has.
@@ -42,6 +44,11 @@ struct Leads {
     ByteSet AnyFollower;
     unsigned Followers[26];
 };
+
+// Leads of single characters, and of the first letters of lower-case letter pairs (a keyword's
+// start): a letter is a lead only before the second letter of one of its pairs, in either case.
+Leads LeadsOf(std::initializer_list<std::string_view> characters,
+              std::initializer_list<std::string_view> letterPairs);
 
 // The first position in [from, to) that holds a lead, or `to`. Reads data[to].
 std::ptrdiff_t NextLead(const char* data, std::ptrdiff_t from, std::ptrdiff_t to,

@@ -130,10 +130,11 @@ TCrLfRead ReadUtf8WithCrLf(QIODevice& file, qint64 size) {
     // Room for a CR before each LF of lines 16 bytes long on average, and for the parser's end
     // mark.
     const qint64 room = size + size / 16 + 4;
-    read.Text.reserve(room);
     const bool huge = room >= kHugeBuffer;
     if (huge)
-        AskForHugePages(read.Text.data(), size_t(room));
+        read.Text = HugePageStorage(room);
+    else
+        read.Text.reserve(room);
     // The pages are mapped in one call once the text is known to be UTF-8: a large file in
     // another encoding or a binary one is not given its whole buffer for one piece.
     bool mapped = !huge;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +15,6 @@ constexpr qsizetype kFirstRead = 64 * 1024;
 // once: a fresh page costs more to fault in than to fill (in a virtual machine many times more),
 // and one huge page takes the place of 512 faults.
 constexpr qsizetype kLargeStorage = 512 * 1024;
-constexpr qsizetype kHugePage = qsizetype{2} << 20;
 
 // The bytes `bytes` can hold from where it starts (its capacity counts any room before that).
 qsizetype Room(QByteArray& bytes) {
@@ -27,25 +24,16 @@ qsizetype Room(QByteArray& bytes) {
 // New storage for at least `size` bytes, at least twice what `bytes` held, so that a walk over
 // ever larger files grows it a few times only; it holds the first `keep` bytes of `bytes`.
 QByteArray Storage(QByteArray& bytes, qsizetype size, qsizetype keep) {
-    qsizetype capacity = std::max(size, 2 * Room(bytes));
+    const qsizetype capacity = std::max(size, 2 * Room(bytes));
     QByteArray storage;
     if (capacity < kLargeStorage) {
         storage.reserve(capacity);
-        storage.append(bytes.constData(), keep);
-        return storage;
+    } else {
+        storage = HugePageStorage(capacity);
+        // The pages about to be filled; the rest come when a larger file needs them.
+        MapPagesNow(storage.data(), size_t(size));
     }
-    capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage; // whole huge pages
-    storage.reserve(capacity + kHugePage);
-    // Dropping the bytes before the boundary moves where the array starts; nothing is copied.
-    const auto address = reinterpret_cast<std::uintptr_t>(storage.constData());
-    const qsizetype skip = qsizetype((kHugePage - address % kHugePage) % kHugePage);
-    storage.resize(skip + capacity);
-    storage.remove(0, skip);
-    AskForHugePages(storage.data(), size_t(capacity));
-    // The pages about to be filled; the rest come when a larger file needs them.
-    MapPagesNow(storage.data(), size_t((size + kHugePage - 1) / kHugePage * kHugePage));
-    std::memcpy(storage.data(), bytes.constData(), size_t(keep));
-    storage.resize(keep);
+    storage.append(bytes.constData(), keep);
     return storage;
 }
 

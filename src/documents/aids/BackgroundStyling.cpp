@@ -1,7 +1,5 @@
 #include "documents/aids/BackgroundStyling.h"
 
-#include "core/MemoryPages.h"
-
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -28,5 +26,5 @@ void BackgroundStyling::CheckDone() {
     m_check.stop();
     // The fold levels and line states grew a piece at a time; the blocks they outgrew are free.
     if (std::size_t(m_editor->SendScintilla(Sci::SCI_GETLENGTH)) >= kLargeTextBytes)
-        ReturnFreeHeapPages();
+        m_returnPages.Start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MemoryPages.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -27,4 +29,5 @@ public:
 private:
     QsciScintilla* m_editor;
     QTimer m_check;
+    TFreePagesReturn m_returnPages; // once a large text is styled
 };

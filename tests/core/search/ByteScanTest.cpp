@@ -117,22 +117,7 @@ TEST(ByteScan, LeadsAgreeWithAByteByByteLoop) {
     // Leads "{", "r" before "e", "c" before "l" or "o", "f" before "u" or "n", in either case; the
     // vector loops' first test passes any follower, so "c" before "u" must still be refused. The
     // bytes beyond ASCII share their low seven bits with the leads.
-    ByteScan::Leads leads{};
-    ByteScan::Add(leads.Starts, '{');
-    const auto pair = [&](char letter, std::string_view followers) {
-        for (const char c : {letter, char(letter - 0x20)}) {
-            ByteScan::Add(leads.Starts, static_cast<unsigned char>(c));
-            ByteScan::Add(leads.Paired, static_cast<unsigned char>(c));
-        }
-        for (const char follower : followers) {
-            ByteScan::Add(leads.AnyFollower, static_cast<unsigned char>(follower));
-            ByteScan::Add(leads.AnyFollower, static_cast<unsigned char>(follower - 0x20));
-            leads.Followers[letter - 'a'] |= 1u << (follower - 'a');
-        }
-    };
-    pair('r', "e");
-    pair('c', "lo");
-    pair('f', "un");
+    const ByteScan::Leads leads = ByteScan::LeadsOf({"{"}, {"re", "cl", "co", "fu", "fn"});
     const auto isLead = [](const char* at) {
         const char first = char(at[0] | 0x20);
         const char second = char(at[1] | 0x20);
